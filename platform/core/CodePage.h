@@ -1,0 +1,22 @@
+#pragma once
+// Text conversions: UTF-16 (automation strings) <-> the ANSI code page (map files,
+// the A text calls, property names) and <-> UTF-8 (file names, logs).
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The ANSI code page is a platform setting, Windows-1251 unless changed.
+void SetAnsiCodePage(std::string_view iconvName);
+[[nodiscard]] const std::string& AnsiCodePage();
+
+// A byte the code page does not define reads as the C1 control character of the same
+// value (U+0080..U+009F) and is written back as that byte, so nothing is lost.
+[[nodiscard]] std::u16string AnsiToWide(std::string_view bytes);
+// A character the code page cannot encode is written as '?'.
+[[nodiscard]] std::string WideToAnsi(std::u16string_view text);
+
+[[nodiscard]] std::u16string Utf8ToWide(std::string_view text);
+[[nodiscard]] std::string WideToUtf8(std::u16string_view text);
+
+} // namespace core

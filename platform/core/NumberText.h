@@ -1,0 +1,26 @@
+#pragma once
+// Numbers in text: the leading-number reader, the strict reader and the general format.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The leading number of a text: blanks, tabs and line feeds anywhere are ignored; an
+// optional sign, digits, an optional decimal point and fraction and an optional exponent
+// ("&H"/"&O" prefixes read hexadecimal and octal); reading stops at the first character
+// that does not fit; no leading number gives 0. Never raises.
+[[nodiscard]] double LeadingNumber(std::u16string_view text);
+
+// The whole text, blanks around it aside, must be a number (error 13 otherwise, the
+// empty text included); rounded half to even into 32 bits (error 6 when out of range).
+[[nodiscard]] int32_t StrictInteger(std::u16string_view text);
+
+// As StrictInteger but the value itself, unrounded (error 13 when not a number).
+[[nodiscard]] double StrictNumber(std::u16string_view text);
+
+// The general number format: shortest form with at most 15 significant digits;
+// decimal for 1E-4 <= |v| < 1E15, otherwise d.dddE+nn.
+[[nodiscard]] std::u16string FormatGeneral(double value);
+
+} // namespace core

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "platform/core/NumberText.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/RuntimeError.h"
+
+namespace {
+
+// Runs a conversion and returns either its value or the run-time error number.
+template <class F> std::pair<double, int> Outcome(F f) {
+    try {
+        return {double(f()), 0};
+    } catch (const core::RuntimeError& e) {
+        return {0, e.number};
+    }
+}
+
+struct RoundCase {
+    double in;
+    int width; // 8, 16 or 32
+    double out;
+    int error;
+};
+
+TEST(Rounding, HalvesToEvenAndOverflowAtEachWidth) {
+    const RoundCase cases[] = {
+        {0.5, 32, 0, 0},         {1.5, 32, 2, 0},           {2.5, 32, 2, 0},      {3.5, 32, 4, 0},
+        {-0.5, 32, 0, 0},        {-1.5, 32, -2, 0},         {-2.5, 32, -2, 0},    {2.6, 32, 3, 0},
+        {2.4, 32, 2, 0},         {32767.5, 16, 0, 6},       {-32768.5, 16, -32768, 0},
+        {32767.4, 16, 32767, 0}, {-32769, 16, 0, 6},        {255.5, 8, 0, 6},     {254.5, 8, 254, 0},
+        {-0.5, 8, 0, 0},         {-0.6, 8, 0, 6},           {2147483647.4, 32, 2147483647, 0},
+        {2147483647.5, 32, 0, 6}, {-2147483648.5, 32, -2147483648.0, 0}, {-2147483649.0, 32, 0, 6},
+        {NAN, 32, 0, 6},
+    };
+    for (const RoundCase& c : cases) {
+        auto [value, error] = Outcome([&]() -> double {
+            switch (c.width) {
+            case 8: return core::RoundToByte(c.in);
+            case 16: return core::RoundToInt16(c.in);
+            default: return core::RoundToInt32(c.in);
+            }
+        });
+        EXPECT_EQ(error, c.error) << c.in << " at " << c.width << " bits";
+        if (c.error == 0) {
+            EXPECT_EQ(value, c.out) << c.in << " at " << c.width << " bits";
+        }
+    }
+}
+
+TEST(Rounding, IntegerDivisionTruncatesTowardZero) {
+    EXPECT_EQ(core::IntDiv(7, 2), 3);
+    EXPECT_EQ(core::IntDiv(-7, 2), -3);
+    EXPECT_EQ(core::IntDiv(7, -2), -3);
+    EXPECT_EQ(Outcome([] { return core::IntDiv(1, 0); }).second, core::kErrDivisionByZero);
+    EXPECT_EQ(Outcome([] { return core::IntDiv(INT32_MIN, -1); }).second, core::kErrOverflow);
+}
+
+TEST(NumberText, LeadingNumber) {
+    const std::pair<const char16_t*, double> cases[] = {
+        {u"2457", 2457},
+        {u" 2 45 7", 2457},
+        {u"24 and 57", 24},
+        {u"    1615 198th Street N.E.", 1615198},
+        {u"12abc", 12},
+        {u"  -3.5e1x", -35},
+        {u"12.5", 12.5},
+        {u"-.5", -0.5},
+        {u"+7", 7},
+        {u"1e", 1},
+        {u"1e+", 1},
+        {u"abc", 0},
+        {u"", 0},
+        {u"-", 0},
+        {u".", 0},
+        {u"&HFFFF", -1},
+        {u"&H10", 16},
+        {u"&O17", 15},
+        {u"&H", 0},
+        {u"1,000", 1},
+        {u"50%", 50},
+        {u"\t8\n9", 89},
+    };
+    for (auto [text, expected] : cases) EXPECT_EQ(core::LeadingNumber(text), expected);
+}
+
+TEST(NumberText, StrictInteger) {
+    const std::tuple<const char16_t*, int32_t, int> cases[] = {
+        {u"42", 42, 0},        {u"  -42 ", -42, 0},    {u"12.5", 12, 0}, {u"13.5", 14, 0},
+        {u"1e3", 1000, 0},     {u"&H10", 16, 0},       {u"", 0, 13},     {u"   ", 0, 13},
+        {u"12a", 0, 13},       {u"a12", 0, 13},        {u"1 2", 0, 13},  {u"-", 0, 13},
+        {u"3000000000", 0, 6}, {u"-2147483648", INT32_MIN, 0},
+    };
+    for (auto [text, expected, error] : cases) {
+        auto [value, got] = Outcome([&] { return core::StrictInteger(text); });
+        EXPECT_EQ(got, error) << std::string(text, text + std::char_traits<char16_t>::length(text));
+        if (error == 0) {
+            EXPECT_EQ(value, expected);
+        }
+    }
+}
+
+TEST(NumberText, GeneralFormat) {
+    const std::pair<double, const char16_t*> cases[] = {
+        {12.5, u"12.5"},
+        {1e20, u"1E+20"},
+        {1e15, u"1E+15"},
+        {123456789012345.0, u"123456789012345"},
+        {0.0001, u"0.0001"},
+        {1e-5, u"1E-05"},
+        {1.0 / 3, u"0.333333333333333"},
+        {0.1 + 0.2, u"0.3"},
+        {-459.65, u"-459.65"},
+        {0.0, u"0"},
+        {-0.0, u"0"},
+        {-2147483643.0, u"-2147483643"},
+    };
+    for (auto [value, text] : cases) EXPECT_EQ(core::FormatGeneral(value), text) << value;
+}
+
+TEST(RuntimeError, CarriesNumberSourceAndStandardMessage) {
+    core::RuntimeError e(core::kErrDuplicateKey, u"clElements");
+    EXPECT_EQ(e.number, 457);
+    EXPECT_EQ(e.source, u"clElements");
+    EXPECT_EQ(e.description, u"This key is already associated with an element of this collection");
+    EXPECT_EQ(core::RuntimeError(13081, u"MSubclass.WindowProc", u"own text").description, u"own text");
+}
+
+TEST(RuntimeError, ResumeNextKeepsTheLatestPendingError) {
+    core::ResumeNext steps;
+    int ran = 0;
+    EXPECT_TRUE(steps.Run([&] { ++ran; }));
+    EXPECT_FALSE(steps.HasPending());
+    EXPECT_FALSE(steps.Run([&] { core::Raise(core::kErrTypeMismatch); }));
+    EXPECT_FALSE(steps.Run([&] { core::Raise(core::kErrOverflow); }));
+    EXPECT_TRUE(steps.Run([&] { ++ran; }));
+    EXPECT_EQ(ran, 2);
+    ASSERT_TRUE(steps.HasPending());
+    EXPECT_EQ(steps.Pending().number, core::kErrOverflow);
+    steps.Clear();
+    EXPECT_FALSE(steps.HasPending());
+}
+
+} // namespace
