@@ -8,7 +8,8 @@ function(tarn_add_test)
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
-  add_executable(${T_NAME} ${T_SOURCES})
+  # Every test program carries the leak checker's suppressions (they only work from the program).
+  add_executable(${T_NAME} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/LeakSuppressions.cpp)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
@@ -16,17 +17,28 @@ function(tarn_add_test)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# tarn_register_library(TARGET target LIBRARY name CLASSES progid=Factory ...)
-# Writes <library>.tarnreg next to the built library: the class registry reads
-# these files from the folder of the program and of tarnplat, so no environment
-# variable is needed to find a build's or an installation's libraries.
+# tarn_register_library(TARGET target LIBRARY name CLASSES progid ... [NO_INSTALL])
+# Writes <name>.tarnreg next to the built library and installs both (a library made only
+# for tests passes NO_INSTALL). The class registry
+# (platform/ole/ClassRegistry.h) reads every *.tarnreg in the folder of tarnplat and in
+# the program's folder, so a build or an installation works without any environment
+# variable. The file has one entry per line:
+#   library <name>          the library's registered name (TarnRegion, TarnHook ...)
+#   file <libfile.so>       the library file, in the same folder as the .tarnreg
+#   class <ProgID>          one line per public class, creatable or not
+# Blank lines and lines starting with '#' are skipped. On first use of one of its classes
+# the registry dlopens the file and calls its exported
+#   extern "C" const ole::ClassInfo* TarnGetClassFactory(const char16_t* progId);
+# whose entry says whether hosts may create the class and how.
 function(tarn_register_library)
-  cmake_parse_arguments(R "" "TARGET;LIBRARY" "CLASSES" ${ARGN})
+  cmake_parse_arguments(R "NO_INSTALL" "TARGET;LIBRARY" "CLASSES" ${ARGN})
   set(content "library ${R_LIBRARY}\nfile $<TARGET_FILE_NAME:${R_TARGET}>\n")
-  foreach(entry ${R_CLASSES})
-    string(APPEND content "class ${entry}\n")
+  foreach(progid ${R_CLASSES})
+    string(APPEND content "class ${progid}\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${R_LIBRARY}.tarnreg CONTENT "${content}")
-  install(FILES ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${R_LIBRARY}.tarnreg DESTINATION lib/tarn)
-  install(TARGETS ${R_TARGET} LIBRARY DESTINATION lib/tarn)
+  if(NOT R_NO_INSTALL)
+    install(FILES ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${R_LIBRARY}.tarnreg DESTINATION lib/tarn)
+    install(TARGETS ${R_TARGET} LIBRARY DESTINATION lib/tarn)
+  endif()
 endfunction()

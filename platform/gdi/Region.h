@@ -1,12 +1,11 @@
 #pragma once
 // A set of pixels as canonical y-x banded boxes (pixman's 32-bit regions).
 // Empty and one-box regions allocate nothing.
-#include <pixman.h>
+#include "platform/gdi/GdiTypes.h"
 
 #include <cstdint>
+#include <pixman.h>
 #include <span>
-
-#include "platform/gdi/GdiTypes.h"
 
 namespace gdi {
 
@@ -20,32 +19,38 @@ public:
     Region& operator=(Region&& other) noexcept;
     ~Region();
 
-    // The shapes, by the one pixel-centre rule shared by filling and hit testing.
+    // The shapes, by the one pixel-centre rule shared by filling and hit testing
+    // (ScanConvert.h). Coordinates outside the 27-bit range of IsShapeCoordinate
+    // give an empty region; the API calls refuse them before this.
     [[nodiscard]] static Region Polygon(std::span<const POINTAPI> points, int fillMode);
     [[nodiscard]] static Region Ellipse(const RECT& box);
     [[nodiscard]] static Region RoundRect(const RECT& box, int cornerWidth, int cornerHeight);
 
     [[nodiscard]] bool Contains(int32_t x, int32_t y) const;
     [[nodiscard]] bool IsEmpty() const;
-    [[nodiscard]] RECT Box() const;   // (0,0,0,0) when empty
-    [[nodiscard]] int Type() const;   // NULLREGION, SIMPLEREGION or COMPLEXREGION
+    [[nodiscard]] RECT Box() const; // (0,0,0,0) when empty
+    [[nodiscard]] int Type() const; // NULLREGION, SIMPLEREGION or COMPLEXREGION
     [[nodiscard]] int BoxCount() const;
-    void Offset(int32_t dx, int32_t dy);
+    // False, with the region unchanged, when the move would leave the 32-bit range.
+    bool Offset(int32_t dx, int32_t dy);
 
+    // The algebra throws std::bad_alloc when pixman runs out of memory.
     [[nodiscard]] Region Intersect(const Region& other) const;
     [[nodiscard]] Region Union(const Region& other) const;
     [[nodiscard]] Region Xor(const Region& other) const;
     [[nodiscard]] Region Subtract(const Region& other) const;
 
     // The pixels FrameRgn paints: those of the region that have a pixel outside it
-    // within w columns left or right or h rows up or down.
+    // within w columns left or right or h rows up or down. Negative sizes count as 0.
     [[nodiscard]] Region Frame(int32_t w, int32_t h) const;
 
     // Boxes in band order, each half-open.
     template <class F> void ForEachBox(F&& visit) const {
         int n = 0;
-        const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&m_region), &n);
-        for (int i = 0; i < n; ++i) visit(RECT{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+        const pixman_box32_t* boxes =
+            pixman_region32_rectangles(const_cast<pixman_region32_t*>(&m_region), &n);
+        for (int i = 0; i < n; ++i)
+            visit(RECT{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
     }
 
     [[nodiscard]] const pixman_region32_t* Pixman() const { return &m_region; }
@@ -54,6 +59,9 @@ public:
     friend bool operator==(const Region& a, const Region& b);
 
 private:
+    // The union of every box grown by dx columns and dy rows on each side.
+    [[nodiscard]] Region Dilated(int32_t dx, int32_t dy) const;
+
     pixman_region32_t m_region;
 };
 

@@ -1,0 +1,40 @@
+#include "control/ElementConvert.h"
+
+#include "platform/core/RuntimeError.h"
+#include "platform/ole/Array.h"
+
+namespace rgn {
+
+std::vector<POINTAPI> PointsOf(const ole::Variant& regData) {
+    if (regData.IsEmpty()) return {};
+    const std::vector<POINTAPI>& points = regData.ToPoints();
+    if (regData.ToArray().LowerBound() != 0) core::Raise(core::kErrSubscript);
+    return points;
+}
+
+std::optional<GivenPoints> GivenPointsOf(const ole::Variant& data) {
+    if (data.IsMissing() || data.IsEmpty()) return std::nullopt;
+    return GivenPoints{data.ToArray().LowerBound(), data.ToPoints()};
+}
+
+ole::Variant PointsVariant(const std::vector<POINTAPI>& points) {
+    return ole::Variant(ole::Array::OfPoints(points));
+}
+
+ElementRecord RecordOf(const _Element& element) {
+    return {element.GetItemType(),       PointsOf(element.GetRegData()), element.GetCaption(),
+            element.GetItemData(),       element.GetRectangle(),         element.GetBackColor(),
+            element.GetForeColor(),      element.GetBorderColor()};
+}
+
+ole::Ref<_Element> AddRecordTo(_clElements& elements, const ElementRecord& record, std::u16string key) {
+    OLE_COLOR back = record.backColor, fore = record.foreColor, border = record.borderColor;
+    std::u16string caption = record.caption;
+    RECT rectangle = record.rectangle;
+    int32_t handle = 0, itemData = record.itemData;
+    PLG_TYPE kind = record.kind;
+    ole::Variant points = PointsVariant(record.points);
+    return elements.Add(back, caption, fore, border, rectangle, handle, itemData, kind, points, key);
+}
+
+} // namespace rgn

@@ -1,0 +1,29 @@
+#pragma once
+// Between the element objects a host sees and the plain records the map rules work on.
+#include "control/ElementRecord.h"
+#include "control/Shape.h"
+#include "model/ElementsInterface.h"
+#include "platform/ole/Variant.h"
+
+#include <optional>
+#include <vector>
+
+namespace rgn {
+
+// An element's RegData as its points. Empty is an element without points; anything else
+// must be an array of POINTAPI starting at index 0 (error 13, or 9 for another lower bound).
+[[nodiscard]] std::vector<POINTAPI> PointsOf(const ole::Variant& regData);
+
+// The optional points a host hands to AddElement: missing or empty means none; anything
+// else must be an array of POINTAPI (error 13).
+[[nodiscard]] std::optional<GivenPoints> GivenPointsOf(const ole::Variant& data);
+
+[[nodiscard]] ole::Variant PointsVariant(const std::vector<POINTAPI>& points);
+
+[[nodiscard]] ElementRecord RecordOf(const _Element& element);
+
+// Appends the record as a new element without a region, under key unless it is empty;
+// a key in use is error 457 and nothing is appended.
+ole::Ref<_Element> AddRecordTo(_clElements& elements, const ElementRecord& record, std::u16string key = {});
+
+} // namespace rgn

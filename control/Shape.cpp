@@ -1,0 +1,79 @@
+#include "control/Shape.h"
+
+#include "platform/core/Rounding.h"
+
+namespace rgn {
+
+int32_t MinimumPoints(PLG_TYPE kind) {
+    switch (kind) {
+    case plgNormal:
+    case plgRoundRectangle:
+        return 3;
+    case plgElliptic:
+    case plgRectangle:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+std::vector<POINTAPI> DefaultGeometry(PLG_TYPE kind) {
+    switch (kind) {
+    case plgNormal:
+        return {{0, 0}, {50, 0}, {25, 25}};
+    case plgElliptic:
+    case plgRectangle:
+        return {{0, 0}, {50, 50}};
+    case plgRoundRectangle:
+        return {{0, 0}, {50, 50}, {20, 30}};
+    default:
+        return {};
+    }
+}
+
+std::optional<std::vector<POINTAPI>> NewElementPoints(PLG_TYPE kind,
+                                                      const std::optional<GivenPoints>& given) {
+    if (!given) return DefaultGeometry(kind);
+    if (given->lowerBound != 0) return std::nullopt;
+    const auto count = static_cast<int64_t>(given->points.size());
+    if (count < 2 && MinimumPoints(kind) > 0) return DefaultGeometry(kind);
+    if (count < MinimumPoints(kind)) return std::nullopt;
+    return given->points;
+}
+
+POINTAPI ZoomPoint(POINTAPI point, double zoom) {
+    return {core::RoundToInt32(point.X * zoom), core::RoundToInt32(point.Y * zoom)};
+}
+
+RegionSpec DescribeElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, double zoom) {
+    RegionSpec spec;
+    const int32_t needed = MinimumPoints(kind);
+    if (needed == 0 || static_cast<int64_t>(points.size()) < needed) return spec;
+    if (kind == plgNormal) {
+        spec.shape = RegionShape::Polygon;
+        spec.vertices.reserve(points.size());
+        for (POINTAPI p : points)
+            spec.vertices.push_back(ZoomPoint(p, zoom));
+        return spec;
+    }
+    const POINTAPI a = ZoomPoint(points[0], zoom);
+    const POINTAPI b = ZoomPoint(points[1], zoom);
+    spec.corners = {a.X, a.Y, b.X, b.Y};
+    switch (kind) {
+    case plgElliptic:
+        spec.shape = RegionShape::Ellipse;
+        break;
+    case plgRectangle:
+        spec.shape = RegionShape::Rectangle;
+        break;
+    default: {
+        const POINTAPI corner = ZoomPoint(points[2], zoom);
+        spec.shape = RegionShape::RoundRectangle;
+        spec.cornerWidth = corner.X;
+        spec.cornerHeight = corner.Y;
+    }
+    }
+    return spec;
+}
+
+} // namespace rgn

@@ -1,0 +1,244 @@
+#include "control/TRGN.h"
+
+#include "control/DotModes.h"
+#include "model/clElements.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/user/User.h"
+
+TRGN::TRGN() {
+    m_store.Elements = ole::MakeRef<clElements>();
+    BuildPopupMenu();
+    UpdateMenuState();
+}
+
+// A control that never ran in a host still owns the regions of a map it read.
+TRGN::~TRGN() {
+    ClearElements();
+    FreeGripRegions();
+}
+
+void TRGN::Initialize() {
+    m_view = {};
+    m_props.Redraw = true;
+    m_props.BorderStyle = ecgBorderStyle3d;
+    m_layers.m_hDC = hDC();
+    UpdateMenuState();
+}
+
+void TRGN::InitProperties() {
+    m_props.BackColor = 0x80000005;
+    m_props.ForeColor = 0x80000008;
+    PutRefFont(Ambient().Font);
+    PutBorderStyle(ecgBorderStyle3d);
+    PutEnabled(true);
+    m_props.ZoomFactor = 1;
+    m_props.EditMode = false;
+    m_props.SelectionBox = true;
+    m_props.GuideDistance = 5;
+    m_props.GridLinesMove = true;
+    m_props.ActiveElement = 0;
+    m_props.FindDotForAdd = false;
+    m_props.FindDotForRemove = false;
+}
+
+void TRGN::Terminate() {
+    ClearElements();
+    FreeGripRegions();
+    // FIXME: the off-screen surface, the guide lines and the Tools window go with their subsystems.
+    m_layers.m_picBackground = nullptr;
+    m_layers.picImage = {};
+}
+
+void TRGN::PutRefElements(ole::Ref<_clElements>) {
+    // NOTE: the regions, ElementsCount and DrawOrder belong to the collection the control
+    // made; a replaced one would leave them behind, so hosts may only read Elements.
+    core::Raise(core::kErrSetNotPermitted, u"TarnRegion", u"Elements cannot be replaced");
+}
+
+void TRGN::PutEnabled(bool value) {
+    m_props.Enabled = value;
+    // FIXME: in user mode Draw(False, False, True), once the draw pass exists.
+    PropertyChanged(u"Enabled");
+}
+
+void TRGN::PutRedraw(bool value) {
+    m_props.Redraw = value;
+    // FIXME: in user mode Draw(False, False, True), once the draw pass exists.
+    PropertyChanged(u"Redraw");
+}
+
+void TRGN::PutScrollBarStyle(ECGScrollBarStyles value) {
+    m_props.ScrollBarStyle = value;
+    // FIXME: passed on to m_cScroll once the scroll bar wrapper exists.
+    PropertyChanged(u"ScrollBarStyle");
+}
+
+void TRGN::PutRefBackgroundPicture(ole::Ref<host::StdPicture> value) {
+    m_layers.m_picBackground = value;
+    m_layers.picImage.Picture = std::move(value);
+    // FIXME: the picture layer is rebuilt from it once the draw pipeline exists.
+    PropertyChanged(u"BackgroundPicture");
+}
+
+ole::Ref<host::StdPicture> TRGN::GetBackgroundPicture() const { return m_layers.picImage.Picture; }
+
+int32_t TRGN::GetBackgroundPictureHeight() const { return m_layers.BackgroundPictureHeight; }
+
+void TRGN::PutBackgroundPictureHeight(int32_t value) {
+    m_layers.BackgroundPictureHeight = value;
+    PropertyChanged(u"BackgroundPictureHeight");
+}
+
+int32_t TRGN::GetBackgroundPictureWidth() const { return m_layers.BackgroundPictureWidth; }
+
+void TRGN::PutBackgroundPictureWidth(int32_t value) {
+    m_layers.BackgroundPictureWidth = value;
+    PropertyChanged(u"BackgroundPictureWidth");
+}
+
+void TRGN::PutBackColor(OLE_COLOR value) {
+    m_props.BackColor = value;
+    SetBackColor(value);
+    PropertyChanged(u"BackColor");
+}
+
+void TRGN::PutForeColor(OLE_COLOR value) {
+    m_props.ForeColor = value;
+    SetForeColor(value);
+    PropertyChanged(u"ForeColor");
+}
+
+void TRGN::PutRefFont(ole::Ref<host::StdFont> value) {
+    if (!value) core::Raise(core::kErrInvalidPropertyValue);
+    SetFont(*value);
+    m_layers.picImage.Font = value->Clone();
+    // FIXME: the GDI font of the off-screen surface is rebuilt once the draw pipeline exists.
+    PropertyChanged(u"Font");
+}
+
+void TRGN::PutBorderStyle(ECGBorderStyle value) {
+    m_props.BorderStyle = value;
+    ApplyBorderStyle(value);
+    PropertyChanged(u"BorderStyle");
+}
+
+// Any style but none is a single border with a sunken edge; the thin style trades the
+// client edge for a static edge. The static edge stays when the style goes back to 3d.
+void TRGN::ApplyBorderStyle(ECGBorderStyle value) {
+    if (value == ecgBorderStyleNone) {
+        SetBorderStyle(0);
+        return;
+    }
+    SetBorderStyle(1);
+    if (!hWnd()) return;
+    LONG exStyle = GetWindowLongA(hWnd(), GWL_EXSTYLE);
+    if (value == ecgBorderStyle3dThin)
+        exStyle = (exStyle & ~LONG(WS_EX_CLIENTEDGE)) | LONG(WS_EX_STATICEDGE);
+    else
+        exStyle |= LONG(WS_EX_CLIENTEDGE);
+    SetWindowLongA(hWnd(), GWL_EXSTYLE, exStyle);
+    SetWindowPos(hWnd(), 0, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void TRGN::PutFileName(const std::u16string& value) {
+    m_props.FileName = value;
+    UpdateMenuState();
+}
+
+void TRGN::PutEditMode(bool value) {
+    m_props.EditMode = value;
+    UpdateMenuState();
+    if (m_tool.ShowToolForm) {
+        // Reopening builds the Tools window for the new mode.
+        PutShowToolForm(false);
+        PutShowToolForm(true);
+    }
+    PropertyChanged(u"EditMode");
+}
+
+void TRGN::PutEnableEdit(bool value) {
+    const rgn::EnableEditChange change = rgn::SetEnableEdit({m_props.EditMode, m_props.EnableEdit}, value);
+    m_props.EnableEdit = value;
+    m_props.EditMode = change.flags.editMode;
+    if (change.reselect) {
+        bool repaint = true;
+        SelectElement(m_select.SelectedElement, repaint);
+    }
+    UpdateMenuState();
+}
+
+void TRGN::PutShowToolForm(bool value) {
+    m_tool.ShowToolForm = value;
+    // FIXME: opens or closes the Tools window once it exists; until then only the value is kept.
+    UpdateMenuState();
+}
+
+void TRGN::PutSelectionBox(bool value) {
+    m_props.SelectionBox = value;
+    bool repaint = false;
+    SelectElement(m_select.SelectedElement, repaint);
+    PropertyChanged(u"SelectionBox");
+}
+
+void TRGN::PutGuideDistance(uint8_t value) {
+    m_props.GuideDistance = value;
+    PropertyChanged(u"GuideDistance");
+}
+
+void TRGN::PutGridLinesMove(bool value) {
+    m_props.GridLinesMove = value;
+    PropertyChanged(u"GridLinesMove");
+}
+
+void TRGN::PutActiveElement(int32_t) {
+    core::Raise(Ambient().UserMode ? core::kErrSetNotAtRunTime : core::kErrSetNotPermitted);
+}
+
+void TRGN::PutFindDotForAdd(bool value) {
+    const rgn::DotModes modes = rgn::SetFindDotForAdd(
+        {m_select.SelectedElement, m_store.ElementsCount, m_select.SelectedType}, value);
+    m_props.FindDotForAdd = modes.findDotForAdd;
+    m_props.FindDotForRemove = modes.findDotForRemove;
+    if (modes.findDotForAdd) PropertyChanged(u"FindDotForAdd");
+}
+
+void TRGN::PutFindDotForRemove(bool value) {
+    const rgn::DotModes modes = rgn::SetFindDotForRemove(
+        {m_select.SelectedElement, m_store.ElementsCount, m_select.SelectedType}, value);
+    m_props.FindDotForAdd = modes.findDotForAdd;
+    m_props.FindDotForRemove = modes.findDotForRemove;
+    if (modes.findDotForRemove) PropertyChanged(u"FindDotForRemove");
+}
+
+// NOTE: the selection marks and grips are drawn once the draw pipeline exists; until
+// then selecting stores the selection and raises its event.
+bool TRGN::SelectElement(int32_t ElmIndex, bool& /*bRepaint*/) {
+    if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) {
+        SetSelected(m_select.SelectedElement, 0);
+        UpdateMenuState();
+        return false;
+    }
+    SetSelected(m_select.SelectedElement, ElmIndex);
+    FreeGripRegions();
+    UpdateMenuState();
+    return false;
+}
+
+// The one place the selection changes, announced before it does. The handlers get
+// copies, so they cannot steer the control to an index outside the map.
+void TRGN::SetSelected(int32_t OldIndex, int32_t NewIndex) {
+    if (NewIndex < 0 || NewIndex > m_store.ElementsCount) NewIndex = 0;
+    if (NewIndex == OldIndex) return;
+    int32_t oldIndex = OldIndex, newIndex = NewIndex;
+    m_events.Raise<&__TRGN::SelectedChange>(oldIndex, newIndex);
+    m_select.SelectedElement = NewIndex;
+    m_select.SelectedType = NewIndex > 0 ? ElementAt(NewIndex)->GetItemType() : plgNothing;
+    // FIXME: refreshes the Tools window's selected element once the window exists.
+}
+
+bool TRGN::BringToFront(int32_t& ElmIndex) {
+    if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return false;
+    // FIXME: the element is filled on the window once element painting exists.
+    m_store.Order.BringToFront(ElmIndex);
+    return true;
+}

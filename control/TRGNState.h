@@ -1,0 +1,80 @@
+#pragma once
+// The region control's state, grouped by subsystem; the fields keep their documented names.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "control/DrawOrder.h"
+#include "control/TRGNTypes.h"
+#include "model/ElementsInterface.h"
+#include "model/PlgType.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/host/StdFont.h"
+#include "platform/host/StdPicture.h"
+#include "platform/ole/Types.h"
+
+namespace rgn {
+
+// The elements and their stacking order. ElementsCount equals Elements.Count, and every
+// element's Handle is 0 or a live region the control owns.
+struct ElementStore {
+    ole::Ref<_clElements> Elements;
+    int32_t ElementsCount = 0;
+    DrawOrder Order; // DrawOrder
+};
+
+struct Selection {
+    int32_t SelectedElement = 0;
+    PLG_TYPE SelectedType = plgNothing;
+    int32_t HoverElement = 0;
+    int32_t CopiedElement = 0;
+    std::vector<HRGN> GripRegions; // owned
+};
+
+// The settings a host sets and the property bag keeps.
+struct Settings {
+    bool Enabled = true;
+    bool Redraw = true;
+    ECGScrollBarStyles ScrollBarStyle = ecgSbrRegular;
+    OLE_COLOR BackColor = 0x80000005;
+    OLE_COLOR ForeColor = 0x80000008;
+    ECGBorderStyle BorderStyle = ecgBorderStyle3d;
+    std::u16string FileName;
+    double ZoomFactor = 1;
+    bool EditMode = false;
+    bool EnableEdit = false;
+    bool SelectionBox = true;
+    uint8_t GuideDistance = 5;
+    bool GridLinesMove = true;
+    int32_t ActiveElement = 0;
+    bool FindDotForAdd = false;
+    bool FindDotForRemove = false;
+};
+
+// The hidden picture box that holds the picture layer. NOTE: a placeholder holding the
+// picture and the font until the host offers picture boxes; the layer's bitmap and DC
+// come with the draw pipeline.
+struct PictureBoxStandIn {
+    ole::Ref<host::StdPicture> Picture;
+    ole::Ref<host::StdFont> Font;
+};
+
+struct DrawingLayers {
+    PictureBoxStandIn picImage;
+    ole::Ref<host::StdPicture> m_picBackground;
+    int32_t BackgroundPictureWidth = 0;
+    int32_t BackgroundPictureHeight = 0;
+    bool m_bUserMode = false;
+    HDC m_hDC = 0;
+};
+
+struct Viewport {
+    bool m_bAllowHScroll = true;
+    bool m_bAllowVScroll = true;
+};
+
+struct ToolLink {
+    bool ShowToolForm = false;
+};
+
+} // namespace rgn

@@ -1,0 +1,41 @@
+#include "model/clElements.h"
+
+#include "model/Element.h"
+#include "platform/core/RuntimeError.h"
+
+ole::Ref<_Element> clElements::Add(OLE_COLOR& BackColor, std::u16string& Caption, OLE_COLOR& ForeColor,
+                                   OLE_COLOR& BorderColor, RECT& Rectangle, int32_t& Handle,
+                                   int32_t& ItemData, PLG_TYPE& ItemType, ole::Variant& RegData,
+                                   std::u16string& sKey) {
+    auto element = ole::MakeRef<Element>();
+    element->PutBackColor(BackColor);
+    element->PutForeColor(ForeColor);
+    element->PutBorderColor(BorderColor);
+    element->PutCaption(Caption);
+    element->PutRectangle(Rectangle);
+    element->PutItemType(ItemType);
+    element->PutItemData(ItemData);
+    element->PutHandle(Handle);
+    if (RegData.IsObject())
+        element->PutRefRegData(RegData);
+    else
+        element->PutRegData(RegData);
+    if (sKey.empty())
+        m_cCol.Add(ole::Variant(element));
+    else
+        m_cCol.Add(ole::Variant(element), sKey);
+    return element;
+}
+
+ole::Ref<_Element> clElements::Item(const ole::Variant& vntIndexKey) const {
+    // Every error of the lookup means "no such element"; the caller meets a null reference.
+    try {
+        return ole::RefCast<_Element>(m_cCol.Item(vntIndexKey).ToObject());
+    } catch (const core::RuntimeError&) {
+        return {};
+    }
+}
+
+ole::Ref<ole::Enumerator> clElements::NewEnum() const {
+    return ole::MakeRef<ole::Enumerator>(m_cCol.Items());
+}

@@ -1,0 +1,231 @@
+#include "platform/display/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/display/SdlKeys.h"
+
+namespace display {
+
+namespace {
+
+SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* pt, void* data) {
+    const RECT& area = *static_cast<const RECT*>(data);
+    bool inside = pt->x >= area.Left && pt->x < area.Right && pt->y >= area.Top && pt->y < area.Bottom;
+    return inside ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+// The up arrow has no system cursor: a 16 x 16 arrow pointing up, drawn here.
+SDL_Cursor* UpArrowCursor() {
+    static const char* const kRows[16] = {
+        "       X        ", "      XXX       ", "     XX.XX      ", "    XX...XX     ",
+        "   XX.....XX    ", "  XXXXX.XXXXX   ", "      X.X       ", "      X.X       ",
+        "      X.X       ", "      X.X       ", "      X.X       ", "      X.X       ",
+        "      X.X       ", "      X.X       ", "      XXX       ", "                "};
+    Uint8 data[32] = {}, mask[32] = {};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            char c = kRows[y][x];
+            int bit = 7 - x % 8, byte = y * 2 + x / 8;
+            if (c != ' ') mask[byte] |= Uint8(1 << bit);
+            if (c == 'X') data[byte] |= Uint8(1 << bit);
+        }
+    return SDL_CreateCursor(data, mask, 16, 16, 7, 0);
+}
+
+SDL_SystemCursor SystemCursor(user::CursorShape shape) {
+    switch (shape) {
+    case user::CursorShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case user::CursorShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case user::CursorShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case user::CursorShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case user::CursorShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case user::CursorShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+user::MouseButton Button(Uint8 b) {
+    return b == SDL_BUTTON_RIGHT ? user::MouseButton::Right
+           : b == SDL_BUTTON_MIDDLE ? user::MouseButton::Middle : user::MouseButton::Left;
+}
+
+} // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Start() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_StartTextInput();
+    return std::unique_ptr<SdlBackend>(new SdlBackend());
+}
+
+SdlBackend::~SdlBackend() {
+    for (auto& [id, s] : m_surfaces) SDL_DestroyWindow(s->window);
+    for (auto& [shape, cursor] : m_cursors) SDL_FreeCursor(cursor);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+user::SurfaceId SdlBackend::CreateSurface(const RECT& r) {
+    auto s = std::make_unique<Surface>();
+    s->window = SDL_CreateWindow("", r.Left, r.Top, std::max(r.Right - r.Left, 1), std::max(r.Bottom - r.Top, 1),
+                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!s->window) return 0;
+    SDL_SetWindowHitTest(s->window, &HitTest, &s->dragArea);
+    user::SurfaceId id = m_nextId++;
+    m_surfaces[id] = std::move(s);
+    return id;
+}
+
+void SdlBackend::DestroySurface(user::SurfaceId id) {
+    auto it = m_surfaces.find(id);
+    if (it == m_surfaces.end()) return;
+    SDL_DestroyWindow(it->second->window);
+    m_surfaces.erase(it);
+    if (m_raised == id) m_raised = 0;
+}
+
+void SdlBackend::SetSurfaceRect(user::SurfaceId id, const RECT& r) {
+    auto it = m_surfaces.find(id);
+    if (it == m_surfaces.end()) return;
+    SDL_SetWindowPosition(it->second->window, r.Left, r.Top);
+    SDL_SetWindowSize(it->second->window, std::max(r.Right - r.Left, 1), std::max(r.Bottom - r.Top, 1));
+}
+
+void SdlBackend::ShowSurface(user::SurfaceId id, bool shown) {
+    auto it = m_surfaces.find(id);
+    if (it == m_surfaces.end()) return;
+    if (shown) {
+        SDL_ShowWindow(it->second->window);
+    } else {
+        SDL_HideWindow(it->second->window);
+    }
+}
+
+void SdlBackend::Restack(std::span<const user::SurfaceId> topFirst) {
+    // Only the top window is raised: raising every one in turn would flicker.
+    if (topFirst.empty() || topFirst.front() == m_raised) return;
+    auto it = m_surfaces.find(topFirst.front());
+    if (it == m_surfaces.end()) return;
+    m_raised = topFirst.front();
+    if (SDL_GetWindowFlags(it->second->window) & SDL_WINDOW_SHOWN) SDL_RaiseWindow(it->second->window);
+}
+
+void SdlBackend::SetDragArea(user::SurfaceId id, const RECT& area) {
+    if (auto it = m_surfaces.find(id); it != m_surfaces.end()) it->second->dragArea = area;
+}
+
+void SdlBackend::Present(user::SurfaceId id, const gdi::Surface& pixels) {
+    auto it = m_surfaces.find(id);
+    if (it == m_surfaces.end() || !pixels.pixels) return;
+    SDL_Surface* target = SDL_GetWindowSurface(it->second->window);
+    if (!target) return;
+    int w = std::min(target->w, pixels.width), h = std::min(target->h, pixels.height);
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, pixels.pixels, pixels.stride * 4, target->format->format,
+                      target->pixels, target->pitch);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_UpdateWindowSurface(it->second->window);
+}
+
+user::SurfaceId SdlBackend::IdOf(uint32_t sdlWindowId) const {
+    SDL_Window* window = SDL_GetWindowFromID(sdlWindowId);
+    for (const auto& [id, s] : m_surfaces)
+        if (s->window == window) return id;
+    return 0;
+}
+
+POINTAPI SdlBackend::ToScreen(uint32_t sdlWindowId, int x, int y) const {
+    int wx = 0, wy = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(sdlWindowId)) SDL_GetWindowPosition(window, &wx, &wy);
+    return {wx + x, wy + y};
+}
+
+std::optional<user::InputEvent> SdlBackend::PollEvent() {
+    using Kind = user::InputEvent::Kind;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        user::InputEvent out;
+        switch (e.type) {
+        case SDL_MOUSEMOTION:
+            out.kind = Kind::MouseMove;
+            out.pos = ToScreen(e.motion.windowID, e.motion.x, e.motion.y);
+            return out;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out.kind = e.type == SDL_MOUSEBUTTONDOWN ? Kind::ButtonDown : Kind::ButtonUp;
+            out.pos = ToScreen(e.button.windowID, e.button.x, e.button.y);
+            out.button = Button(e.button.button);
+            return out;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            out.kind = e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
+            out.vk = VirtualKeyOf(e.key.keysym.sym);
+            if (!out.vk) continue;
+            SDL_Event text;
+            // What the key typed comes as the next event; it travels with the key down.
+            if (e.type == SDL_KEYDOWN && SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
+                out.text = text.text.text;
+            return out;
+        }
+        case SDL_TEXTINPUT:
+            // Text without a key of its own (an input method): a packet key.
+            out.kind = Kind::KeyDown;
+            out.vk = kVkPacket;
+            out.text = e.text.text;
+            return out;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                out.kind = Kind::Close;
+            } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+                out.kind = Kind::Moved;
+                out.pos = {e.window.data1, e.window.data2};
+            } else {
+                continue;
+            }
+            out.surface = IdOf(e.window.windowID);
+            if (!out.surface) continue;
+            return out;
+        default: continue;
+        }
+    }
+    return std::nullopt;
+}
+
+void SdlBackend::WaitForInput(int timeoutMs) {
+    if (timeoutMs < 0) {
+        SDL_WaitEvent(nullptr);
+    } else {
+        SDL_WaitEventTimeout(nullptr, timeoutMs);
+    }
+}
+
+void SdlBackend::SetCursorShape(user::CursorShape shape) {
+    SDL_Cursor*& cursor = m_cursors[shape];
+    if (!cursor) cursor = shape == user::CursorShape::UpArrow ? UpArrowCursor() : SDL_CreateSystemCursor(SystemCursor(shape));
+    if (cursor) SDL_SetCursor(cursor);
+}
+
+void SdlBackend::WarpCursor(POINTAPI pos) { SDL_WarpMouseGlobal(pos.X, pos.Y); }
+
+SIZE SdlBackend::ScreenSize() const {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(0, &r) != 0) return {1024, 768};
+    return {r.w, r.h};
+}
+
+RECT SdlBackend::WorkArea() const {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {0, 0, ScreenSize().cx, ScreenSize().cy};
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+std::string SdlBackend::ClipboardText() const {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void SdlBackend::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+
+} // namespace display

@@ -1,0 +1,65 @@
+#pragma once
+// A DC opened for one drawing call: its pixels, its clip in surface coordinates, and
+// the one way every figure reaches the pixels (Fill), so each pixel of a figure is
+// painted exactly once.
+#include "platform/gdi/Objects.h"
+#include "platform/gdi/Region.h"
+
+#include <optional>
+
+namespace gdi {
+
+// How the pixels of a figure are painted.
+struct Paint {
+    enum class Kind { Nothing, Solid, Hatch, Invert };
+    Kind kind = Kind::Nothing;
+    int rop2 = R2_COPYPEN;
+    uint32_t pixel = 0;    // solid colour, or the hatch lines
+    uint32_t gapPixel = 0; // the hatch gaps, painted only when paintGaps
+    bool paintGaps = false;
+    int hatch = 0;
+    POINTAPI patternOrigin; // surface position of the pattern's (0,0)
+};
+
+// The pen of the DC through its mix mode; Nothing for a null pen.
+[[nodiscard]] Paint PenPaint(const DeviceContext& dc, const Pen& pen);
+// A brush through the DC's mix mode (mixed = true) or copied as it is (FillRect).
+[[nodiscard]] Paint BrushPaint(const DeviceContext& dc, const Brush& brush, bool mixed);
+// PaintRgn, FillRgn and FrameRgn: the brush through the mix mode, except that under
+// R2_NOT they invert every pixel they cover whatever the brush, the hollow one
+// included, so an inverting frame shows and vanishes when drawn again.
+[[nodiscard]] Paint RegionFillPaint(const DeviceContext& dc, const Brush& brush);
+
+// Whether the hatch line passes through pattern pixel (x, y).
+[[nodiscard]] bool HatchBit(int hatch, int32_t x, int32_t y);
+
+class Canvas {
+public:
+    // nullopt for a handle that is not a live DC.
+    [[nodiscard]] static std::optional<Canvas> Open(HDC hdc);
+
+    DeviceContext& Dc() const { return *m_dc; }
+    const Surface& Pixels() const { return m_surface; }
+    // Surface coordinates of DC point (0,0).
+    [[nodiscard]] POINTAPI Origin() const { return m_dc->origin; }
+    // The clip's bounding box in DC coordinates: figures need not be traced beyond it.
+    [[nodiscard]] RECT ClipBoxInDc() const;
+    // The clip, surface coordinates.
+    [[nodiscard]] const Region& Clip() const { return m_clip; }
+
+    // Paints `shape` (DC coordinates) within the clip.
+    void Fill(Region shape, const Paint& paint) const;
+
+private:
+    Canvas(DeviceContext& dc, const Surface& surface, Region clip)
+        : m_dc(&dc), m_surface(surface), m_clip(std::move(clip)) {}
+
+    DeviceContext* m_dc;
+    Surface m_surface;
+    Region m_clip;
+};
+
+// Paints an area of surface pixels (already clipped to the surface).
+void PaintArea(const Surface& surface, const Region& area, const Paint& paint);
+
+} // namespace gdi

@@ -1,0 +1,225 @@
+#include "platform/gdi/Region.h"
+
+#include "platform/gdi/ScanConvert.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace gdi {
+
+namespace {
+
+// One converter per thread keeps its scratch buffers from shape to shape.
+ScanConverter& Converter() {
+    thread_local ScanConverter converter;
+    return converter;
+}
+
+void Check(pixman_bool_t ok) {
+    if (!ok) throw std::bad_alloc();
+}
+
+[[nodiscard]] int32_t Saturate(int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+Region::Region() {
+    pixman_region32_init(&m_region);
+}
+
+Region::Region(const RECT& box) {
+    const int32_t l = std::min(box.Left, box.Right), r = std::max(box.Left, box.Right);
+    const int32_t t = std::min(box.Top, box.Bottom), b = std::max(box.Top, box.Bottom);
+    if (l == r || t == b)
+        pixman_region32_init(&m_region);
+    else
+        pixman_region32_init_rect(&m_region, l, t, uint32_t(int64_t(r) - l), uint32_t(int64_t(b) - t));
+}
+
+Region::Region(const Region& other) {
+    pixman_region32_init(&m_region);
+    Check(pixman_region32_copy(&m_region, &other.m_region));
+}
+
+Region::Region(Region&& other) noexcept : m_region(other.m_region) {
+    pixman_region32_init(&other.m_region);
+}
+
+Region& Region::operator=(const Region& other) {
+    if (this != &other) Check(pixman_region32_copy(&m_region, &other.m_region));
+    return *this;
+}
+
+Region& Region::operator=(Region&& other) noexcept {
+    if (this != &other) {
+        pixman_region32_fini(&m_region);
+        m_region = other.m_region;
+        pixman_region32_init(&other.m_region);
+    }
+    return *this;
+}
+
+Region::~Region() {
+    pixman_region32_fini(&m_region);
+}
+
+Region Region::Polygon(std::span<const POINTAPI> points, int fillMode) {
+    Region out;
+    if (AreShapePoints(points)) Converter().Polygon(points, fillMode, &out.m_region);
+    return out;
+}
+
+Region Region::Ellipse(const RECT& box) {
+    Region out;
+    if (IsShapeBox(box)) Converter().Ellipse(box, &out.m_region);
+    return out;
+}
+
+Region Region::RoundRect(const RECT& box, int cornerWidth, int cornerHeight) {
+    Region out;
+    if (IsShapeBox(box)) Converter().RoundRect(box, cornerWidth, cornerHeight, &out.m_region);
+    return out;
+}
+
+bool Region::Contains(int32_t x, int32_t y) const {
+    const pixman_box32_t& e = m_region.extents;
+    if (x < e.x1 || x >= e.x2 || y < e.y1 || y >= e.y2) return false;
+    if (!m_region.data) return true; // one box: the extents
+    const auto* boxes = reinterpret_cast<const pixman_box32_t*>(m_region.data + 1);
+    const size_t n = size_t(m_region.data->numRects);
+    if (n == 0) return false;
+    // Scan-converted shapes have about as many boxes per row everywhere, so the row's place
+    // among the extents guesses its band; galloping from the guess then finds the first box
+    // below y in a few steps (and in O(log n) at worst), where pixman's binary search over
+    // the whole list touches a dozen cache lines.
+    const size_t guess = size_t((int64_t(y) - e.y1) * int64_t(n) / (int64_t(e.y2) - e.y1));
+    const auto below = [&](size_t i) { return boxes[i].y2 > y; };
+    size_t lo, hi; // below(hi) or hi == n; !below(lo - 1) or lo == 0
+    if (below(guess)) {
+        hi = guess;
+        size_t step = 1;
+        while (hi >= step && below(hi - step)) {
+            hi -= step;
+            step *= 2;
+        }
+        lo = hi >= step ? hi - step + 1 : 0;
+    } else {
+        lo = guess + 1;
+        size_t step = 1;
+        while (lo + step - 1 < n && !below(lo + step - 1)) {
+            lo += step;
+            step *= 2;
+        }
+        hi = std::min(lo + step - 1, n);
+    }
+    const size_t first = size_t(
+        std::partition_point(boxes + lo, boxes + hi, [&](const pixman_box32_t& b) { return b.y2 <= y; }) -
+        boxes);
+    for (size_t i = first; i < n && boxes[i].y1 <= y && boxes[i].y1 == boxes[first].y1; ++i) {
+        if (x < boxes[i].x1) return false;
+        if (x < boxes[i].x2) return true;
+    }
+    return false;
+}
+
+bool Region::IsEmpty() const {
+    return !pixman_region32_not_empty(&m_region);
+}
+
+RECT Region::Box() const {
+    if (IsEmpty()) return RECT{};
+    const pixman_box32_t* e = pixman_region32_extents(&m_region);
+    return RECT{e->x1, e->y1, e->x2, e->y2};
+}
+
+int Region::Type() const {
+    switch (BoxCount()) {
+    case 0:
+        return NULLREGION;
+    case 1:
+        return SIMPLEREGION;
+    default:
+        return COMPLEXREGION;
+    }
+}
+
+int Region::BoxCount() const {
+    return pixman_region32_n_rects(&m_region);
+}
+
+bool Region::Offset(int32_t dx, int32_t dy) {
+    if (IsEmpty()) return true;
+    const pixman_box32_t& e = m_region.extents;
+    const auto fits = [](int64_t lo, int64_t hi) { return lo >= INT32_MIN && hi <= INT32_MAX; };
+    if (!fits(int64_t(e.x1) + dx, int64_t(e.x2) + dx) || !fits(int64_t(e.y1) + dy, int64_t(e.y2) + dy))
+        return false;
+    pixman_region32_translate(&m_region, dx, dy);
+    return true;
+}
+
+Region Region::Intersect(const Region& other) const {
+    Region out;
+    Check(pixman_region32_intersect(&out.m_region, &m_region, &other.m_region));
+    return out;
+}
+
+Region Region::Union(const Region& other) const {
+    Region out;
+    Check(pixman_region32_union(&out.m_region, &m_region, &other.m_region));
+    return out;
+}
+
+Region Region::Subtract(const Region& other) const {
+    Region out;
+    Check(pixman_region32_subtract(&out.m_region, &m_region, &other.m_region));
+    return out;
+}
+
+Region Region::Xor(const Region& other) const {
+    return Subtract(other).Union(other.Subtract(*this));
+}
+
+Region Region::Dilated(int32_t dx, int32_t dy) const {
+    std::vector<pixman_box32_t> grown;
+    grown.reserve(size_t(BoxCount()));
+    ForEachBox([&](const RECT& b) {
+        grown.push_back(pixman_box32_t{Saturate(int64_t(b.Left) - dx), Saturate(int64_t(b.Top) - dy),
+                                       Saturate(int64_t(b.Right) + dx), Saturate(int64_t(b.Bottom) + dy)});
+    });
+    Region out;
+    pixman_region32_fini(&out.m_region);
+    Check(pixman_region32_init_rects(&out.m_region, grown.data(), int(grown.size())));
+    return out;
+}
+
+Region Region::Frame(int32_t w, int32_t h) const {
+    // A pixel is on the frame when the region's complement, spread by w columns or by
+    // h rows, reaches it. Spreading a set of boxes is spreading each box, so this is exact.
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    const RECT box = Box();
+    const auto outsideWithin = [&](int32_t dx, int32_t dy) {
+        const Region around(RECT{Saturate(int64_t(box.Left) - dx), Saturate(int64_t(box.Top) - dy),
+                                 Saturate(int64_t(box.Right) + dx), Saturate(int64_t(box.Bottom) + dy)});
+        // Pixels past the 32-bit range belong to no region, so they count as outside too.
+        const Region rangeEnds =
+            Region(RECT{INT32_MIN, INT32_MIN, Saturate(int64_t(INT32_MIN) + dx), INT32_MAX})
+                .Union(Region(RECT{Saturate(int64_t(INT32_MAX) - dx), INT32_MIN, INT32_MAX, INT32_MAX}))
+                .Union(Region(RECT{INT32_MIN, INT32_MIN, INT32_MAX, Saturate(int64_t(INT32_MIN) + dy)}))
+                .Union(Region(RECT{INT32_MIN, Saturate(int64_t(INT32_MAX) - dy), INT32_MAX, INT32_MAX}));
+        return around.Subtract(*this).Dilated(dx, dy).Union(rangeEnds);
+    };
+    if (IsEmpty() || (w == 0 && h == 0)) return Region();
+    return Intersect(outsideWithin(w, 0).Union(outsideWithin(0, h)));
+}
+
+bool operator==(const Region& a, const Region& b) {
+    return pixman_region32_equal(&a.m_region, &b.m_region);
+}
+
+} // namespace gdi

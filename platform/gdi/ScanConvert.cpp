@@ -1,0 +1,278 @@
+#include "platform/gdi/ScanConvert.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace gdi {
+
+namespace {
+
+[[nodiscard]] int64_t FloorDiv(int64_t n, int64_t d) { // d > 0
+    int64_t q = n / d;
+    return q - (n % d < 0);
+}
+
+[[nodiscard]] int64_t CeilDiv(int64_t n, int64_t d) { // d > 0
+    int64_t q = n / d;
+    return q + (n % d > 0);
+}
+
+[[nodiscard]] uint64_t ISqrt(uint64_t m) {
+    auto r = static_cast<uint64_t>(std::sqrt(static_cast<double>(m)));
+    while (r * r > m)
+        --r;
+    while ((r + 1) * (r + 1) <= m)
+        ++r;
+    return r;
+}
+
+} // namespace
+
+ScanConverter::~ScanConverter() {
+    std::free(m_data);
+}
+
+void ScanConverter::Reset() {
+    m_count = 0;
+    m_bandStart = 0;
+    m_bandBottom = INT32_MIN;
+    m_minX = INT32_MAX;
+    m_maxX = INT32_MIN;
+}
+
+void ScanConverter::Grow(size_t extra) {
+    // The last shape's size is the first guess, within reason.
+    const size_t guess = std::min(m_lastCount, size_t(1) << 14);
+    const size_t capacity = std::max({m_capacity * 2, m_count + extra, guess, size_t(16)});
+    void* grown = std::realloc(m_data, sizeof(pixman_region32_data_t) + capacity * sizeof(pixman_box32_t));
+    if (!grown) throw std::bad_alloc();
+    m_data = static_cast<pixman_region32_data_t*>(grown);
+    m_capacity = capacity;
+}
+
+void ScanConverter::BuildEdges(std::span<const POINTAPI> points) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        const POINTAPI& a = points[i];
+        const POINTAPI& b = points[i + 1 == points.size() ? 0 : i + 1];
+        if (a.Y == b.Y) continue; // horizontal edges cross no sample row
+        const bool down = b.Y > a.Y;
+        const POINTAPI& top = down ? a : b;
+        const POINTAPI& bottom = down ? b : a;
+        const int64_t dy = int64_t(bottom.Y) - top.Y;
+        const int64_t dx = int64_t(bottom.X) - top.X;
+        const int64_t den = 2 * dy;
+        // In row top.Y the sample line y + 0.5 meets the edge at top.X + dx / (2 dy); the
+        // first pixel whose sample is at or right of it is ceil(that - 0.5) = ceil(num / den).
+        const int64_t num = (2 * int64_t(top.X) - 1) * dy + dx;
+        const int64_t x = CeilDiv(num, den);
+        const int64_t stepX = FloorDiv(2 * dx, den);
+        m_edges.push_back(Edge{int32_t(x), int32_t(x * den - num), int32_t(den), int32_t(stepX),
+                               int32_t(2 * dx - stepX * den), down ? 1 : -1, top.Y, bottom.Y});
+    }
+    std::sort(m_edges.begin(), m_edges.end(), [](const Edge& a, const Edge& b) { return a.yTop < b.yTop; });
+}
+
+void ScanConverter::Polygon(std::span<const POINTAPI> points, int fillMode, pixman_region32_t* out) {
+    Reset();
+    m_edges.clear();
+    if (points.size() >= 3) BuildEdges(points);
+    if (m_active.size() < m_edges.size()) m_active.resize(m_edges.size());
+    m_activeCount = 0;
+
+    const int insideMask = fillMode == WINDING ? -1 : 1;
+    size_t next = 0;
+    int32_t y = 0;
+    int32_t nextEvent = 0; // the next row where an edge starts or ends
+    bool vertical = false;
+    while (next < m_edges.size() || m_activeCount > 0) {
+        if (m_activeCount == 0) y = m_edges[next].yTop;
+        if (m_activeCount == 0 || y == nextEvent) {
+            RemoveEnded(y);
+            for (; next < m_edges.size() && m_edges[next].yTop == y; ++next)
+                Activate(m_edges[next]);
+            nextEvent = next < m_edges.size() ? m_edges[next].yTop : INT32_MAX;
+            vertical = true;
+            for (size_t i = 0; i < m_activeCount; ++i) {
+                nextEvent = std::min(nextEvent, m_active[i].yEnd);
+                vertical = vertical && m_active[i].stepX == 0 && m_active[i].stepRem == 0;
+            }
+            if (m_activeCount == 0) continue;
+        }
+        // While only vertical edges are active every row until the next event is the same.
+        const int32_t rows = vertical ? nextEvent - y : 1;
+        EmitPolygonRows(insideMask, y, rows);
+        y += rows;
+    }
+    Store(out);
+}
+
+void ScanConverter::Activate(const Edge& e) {
+    size_t i = m_activeCount++;
+    for (; i > 0 && m_active[i - 1].x > e.x; --i)
+        m_active[i] = m_active[i - 1];
+    m_active[i] = e;
+}
+
+void ScanConverter::RemoveEnded(int32_t y) {
+    size_t kept = 0;
+    for (size_t i = 0; i < m_activeCount; ++i)
+        if (m_active[i].yEnd > y) m_active[kept++] = m_active[i];
+    m_activeCount = kept;
+}
+
+void ScanConverter::EmitPolygonRows(int insideMask, int32_t y, int32_t rows) {
+    Reserve(m_activeCount / 2 + 1);
+    pixman_box32_t* row = Boxes() + m_count;
+    Edge* active = m_active.data();
+    const int32_t bottom = y + rows;
+    int wind = 0;
+    bool was = false;
+    int32_t start = 0;
+    size_t count = 0;
+    bool touching = false;
+    int32_t lastEnd = INT32_MIN;
+    for (size_t i = 0; i < m_activeCount; ++i) {
+        Edge& e = active[i];
+        // Branch-free: a box is written at every crossing and kept where the winding
+        // leaves the inside past where it entered.
+        wind += e.dir;
+        const bool now = (wind & insideMask) != 0;
+        const int32_t x = e.x;
+        start ^= (start ^ x) & -int32_t(now & !was);
+        const bool keep = was & !now & (start < x);
+        row[count] = pixman_box32_t{start, y, x, bottom};
+        touching |= keep & (start == lastEnd);
+        lastEnd ^= (lastEnd ^ x) & -int32_t(keep);
+        count += keep;
+        was = now;
+        // Then on to the next row, also branch-free: a borrow from the remainder moves the
+        // crossing one pixel further. Vertical edges stay where they are.
+        const int32_t r = e.rem - e.stepRem;
+        const int32_t borrow = r >> 31;
+        e.rem = r + (e.den & borrow);
+        e.x += e.stepX - borrow;
+        // Edges trade places only where they cross, so this insertion sort of the edges
+        // already moved on is near linear. It shifts none that are still to be read.
+        if (i > 0 && active[i - 1].x > e.x) {
+            const Edge moving = e;
+            size_t j = i;
+            for (; j > 0 && active[j - 1].x > moving.x; --j)
+                active[j] = active[j - 1];
+            active[j] = moving;
+        }
+    }
+    if (touching) { // spans that meet are one box
+        size_t merged = 0;
+        for (size_t i = 1; i < count; ++i) {
+            if (row[merged].x2 == row[i].x1)
+                row[merged].x2 = row[i].x2;
+            else
+                row[++merged] = row[i];
+        }
+        count = merged + 1;
+    }
+    CommitRow(y, rows, count);
+}
+
+void ScanConverter::EmitSpan(int32_t y, int32_t rows, int64_t x1, int64_t x2) {
+    if (x1 >= x2) return;
+    Reserve(1);
+    Boxes()[m_count] = pixman_box32_t{int32_t(x1), y, int32_t(x2), y + rows};
+    CommitRow(y, rows, 1);
+}
+
+void ScanConverter::CommitRow(int32_t y, int32_t rows, size_t count) {
+    if (count == 0) return; // an empty row: the next band cannot join the last one
+    pixman_box32_t* boxes = Boxes();
+    const size_t start = m_count, end = start + count;
+    const size_t previous = start - m_bandStart;
+    const bool same = m_bandBottom == y && previous == count &&
+                      std::equal(boxes + m_bandStart, boxes + start, boxes + start,
+                                 [](const pixman_box32_t& a, const pixman_box32_t& b) {
+                                     return a.x1 == b.x1 && a.x2 == b.x2;
+                                 });
+    if (same) { // coalesce: the last band grows down instead
+        for (size_t i = m_bandStart; i < start; ++i)
+            boxes[i].y2 = y + rows;
+    } else {
+        m_bandStart = start;
+        m_count = end;
+        m_minX = std::min(m_minX, boxes[start].x1);
+        m_maxX = std::max(m_maxX, boxes[end - 1].x2);
+    }
+    m_bandBottom = y + rows;
+}
+
+void ScanConverter::Store(pixman_region32_t* out) {
+    pixman_region32_fini(out);
+    if (m_count == 0) {
+        pixman_region32_init(out);
+    } else if (m_count == 1) {
+        const pixman_box32_t& b = Boxes()[0];
+        pixman_region32_init_rect(out, b.x1, b.y1, unsigned(b.x2 - b.x1), unsigned(b.y2 - b.y1));
+    } else {
+        if (m_capacity > m_count + m_count / 4) { // give back what doubling overshot
+            void* shrunk =
+                std::realloc(m_data, sizeof(pixman_region32_data_t) + m_count * sizeof(pixman_box32_t));
+            if (shrunk) {
+                m_data = static_cast<pixman_region32_data_t*>(shrunk);
+                m_capacity = m_count;
+            }
+        }
+        m_data->size = long(m_capacity);
+        m_data->numRects = long(m_count);
+        out->extents = pixman_box32_t{m_minX, Boxes()[0].y1, m_maxX, Boxes()[m_count - 1].y2};
+        out->data = m_data;
+        m_data = nullptr;
+        m_capacity = 0;
+    }
+    m_lastCount = m_count;
+}
+
+void ScanConverter::RoundRect(const RECT& box, int32_t cornerWidth, int32_t cornerHeight,
+                              pixman_region32_t* out) {
+    Reset();
+    const int64_t l = std::min(box.Left, box.Right), r = std::max(box.Left, box.Right);
+    const int64_t t = std::min(box.Top, box.Bottom), b = std::max(box.Top, box.Bottom);
+    const int64_t w = std::clamp<int64_t>(cornerWidth, 0, r - l);
+    const int64_t h = std::clamp<int64_t>(cornerHeight, 0, b - t);
+    if (r - l > 1 && b - t > 1) {
+        if (w <= 1 || h <= 1) {
+            EmitSpan(int32_t(t), int32_t(b - 1 - t), l, r - 1);
+        } else {
+            // Doubled coordinates: sample 2x + 1; the straight parts of the outline run
+            // between the corner ellipses' centres [c1, c2] x [d1, d2]; A and B are the
+            // doubled semi-axes. A sample at distance (X, Y) past those centres is inside
+            // when X^2 B^2 + Y^2 A^2 < A^2 B^2.
+            const int64_t a = w - 1, bAxis = h - 1;
+            const int64_t c1 = 2 * l + w - 1, c2 = 2 * r - 1 - w;
+            const int64_t d1 = 2 * t + h - 1, d2 = 2 * b - 1 - h;
+            using U128 = unsigned __int128;
+            const U128 aa = U128(a * a), bb = U128(bAxis * bAxis);
+            for (int64_t y = t; y < b - 1;) {
+                const int64_t s = 2 * y + 1;
+                const int64_t dy = s < d1 ? d1 - s : (s > d2 ? s - d2 : 0);
+                const int64_t count = dy == 0 ? FloorDiv(d2 - 1, 2) - y + 1 : 1;
+                // Samples 2x + 1 within [c1 - reach, c2 + reach] are inside.
+                const auto m = static_cast<uint64_t>((aa * (bb - U128(dy * dy)) - 1) / bb);
+                const auto reach = static_cast<int64_t>(ISqrt(m));
+                const int64_t x1 = CeilDiv(c1 - reach - 1, 2), x2 = FloorDiv(c2 + reach - 1, 2) + 1;
+                EmitSpan(int32_t(y), int32_t(count), x1, x2);
+                y += count;
+            }
+        }
+    }
+    Store(out);
+}
+
+void ScanConverter::Ellipse(const RECT& box, pixman_region32_t* out) {
+    const int64_t width = std::abs(int64_t(box.Right) - box.Left);
+    const int64_t height = std::abs(int64_t(box.Bottom) - box.Top);
+    RoundRect(box, int32_t(width), int32_t(height), out);
+}
+
+} // namespace gdi

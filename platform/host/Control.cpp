@@ -1,0 +1,217 @@
+#include "platform/host/Control.h"
+
+#include "platform/core/RuntimeError.h"
+#include "platform/host/Container.h"
+#include "platform/host/Form.h"
+#include "platform/host/InputArgs.h"
+#include "platform/host/Units.h"
+
+namespace host {
+
+HCURSOR CursorForPointer(int16_t pointer, HCURSOR custom) {
+    switch (pointer) {
+    case vbArrow:
+        return LoadCursorA(0, IDC_ARROW);
+    case vbIbeam:
+        return LoadCursorA(0, IDC_IBEAM);
+    case vbSizeAll:
+        return LoadCursorA(0, IDC_SIZEALL);
+    case vbSizeNESW:
+        return LoadCursorA(0, IDC_SIZENESW);
+    case vbSizeNS:
+        return LoadCursorA(0, IDC_SIZENS);
+    case vbSizeNWSE:
+        return LoadCursorA(0, IDC_SIZENWSE);
+    case vbSizeWE:
+        return LoadCursorA(0, IDC_SIZEWE);
+    case vbUpArrow:
+        return LoadCursorA(0, IDC_UPARROW);
+    case vbCustom:
+        return custom;
+    default:
+        return 0;
+    }
+}
+
+Control::~Control() = default;
+
+Form* Control::OwnerForm() const {
+    return m_parent ? m_parent->OwnerForm() : nullptr;
+}
+
+float Control::Left() const {
+    return PixelsToTwips(m_rect.Left);
+}
+float Control::Top() const {
+    return PixelsToTwips(m_rect.Top);
+}
+float Control::Width() const {
+    return PixelsToTwips(m_rect.Right - m_rect.Left);
+}
+float Control::Height() const {
+    return PixelsToTwips(m_rect.Bottom - m_rect.Top);
+}
+
+void Control::SetLeft(float twips) {
+    Move(twips);
+}
+void Control::SetTop(float twips) {
+    Move(Left(), twips);
+}
+void Control::SetWidth(float twips) {
+    Move(Left(), Top(), twips);
+}
+void Control::SetHeight(float twips) {
+    Move(Left(), Top(), Width(), twips);
+}
+
+void Control::Move(float left, std::optional<float> top, std::optional<float> width,
+                   std::optional<float> height) {
+    if ((width && *width < 0) || (height && *height < 0)) core::Raise(core::kErrInvalidPropertyValue);
+    RECT r = m_rect;
+    int32_t x = TwipsToPixels(left);
+    int32_t y = top ? TwipsToPixels(*top) : r.Top;
+    int32_t w = width ? TwipsToPixels(*width) : r.Right - r.Left;
+    int32_t h = height ? TwipsToPixels(*height) : r.Bottom - r.Top;
+    SetPixelRect({x, y, x + w, y + h});
+}
+
+void Control::SetPixelRect(const RECT& rect) {
+    if (rect == m_rect) return;
+    RECT old = m_rect;
+    m_rect = rect;
+    if (!hWnd() && m_parent && m_parent->ClientHwnd()) {
+        InvalidateRect(m_parent->ClientHwnd(), &old, TRUE);
+        InvalidateRect(m_parent->ClientHwnd(), &m_rect, TRUE);
+    }
+    PixelRectChanged();
+}
+
+void Control::SetVisible(bool visible) {
+    if (visible == m_visible) return;
+    m_visible = visible;
+    if (!visible && HasFocus() && OwnerForm()) OwnerForm()->MoveFocus(this, false);
+    if (!hWnd() && m_parent && m_parent->ClientHwnd()) InvalidateRect(m_parent->ClientHwnd(), &m_rect, TRUE);
+    VisibleChanged();
+}
+
+void Control::SetEnabled(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    EnabledChanged();
+    Invalidate();
+}
+
+bool Control::IsVisibleInTree() const {
+    if (!m_visible) return false;
+    if (!m_parent) return true;
+    const Control* outer = m_parent->AsControl();
+    return m_parent->ContainerVisible() && (!outer || outer->IsVisibleInTree());
+}
+
+bool Control::IsEnabledInTree() const {
+    if (!m_enabled) return false;
+    if (!m_parent) return true;
+    const Control* outer = m_parent->AsControl();
+    return m_parent->ContainerEnabled() && (!outer || outer->IsEnabledInTree());
+}
+
+void Control::SetToolTipText(std::u16string text) {
+    m_toolTip = std::move(text);
+}
+
+void Control::SetMousePointer(int16_t pointer) {
+    m_mousePointer = pointer;
+    // A new pointer shows at once when the mouse is over the control, as on the platform.
+    POINT cursor;
+    if (!m_parent || !m_parent->ClientHwnd() || !GetCursorPos(&cursor)) return;
+    HWND under = WindowFromPoint(cursor);
+    HWND mine = hWnd() ? hWnd() : m_parent->ClientHwnd();
+    if (under != mine) return;
+    if (!hWnd()) {
+        POINT client = cursor;
+        ScreenToClient(mine, &client);
+        if (m_parent->WindowlessAt(client) != this) return;
+    }
+    HCURSOR cursorHandle = CursorForPointer(pointer, m_mouseIcon);
+    SetCursor(cursorHandle ? cursorHandle : LoadCursorA(0, IDC_ARROW));
+}
+
+void Control::SetFocus() {
+    if (!CanFocus()) return;
+    if (!IsVisibleInTree() || !IsEnabledInTree())
+        core::Raise(core::kErrInvalidCall, u"host", u"Invalid procedure call or argument");
+    if (hWnd()) ::SetFocus(hWnd());
+}
+
+bool Control::HasFocus() const {
+    return hWnd() && GetFocus() == hWnd();
+}
+
+void Control::ZOrder(int16_t position) {
+    if (m_parent) m_parent->BringToFront(*this, position == 0);
+}
+
+void Control::Invalidate() {
+    if (hWnd())
+        InvalidateRect(hWnd(), nullptr, TRUE);
+    else if (m_parent && m_parent->ClientHwnd())
+        InvalidateRect(m_parent->ClientHwnd(), &m_rect, TRUE);
+}
+
+float Control::ScaleX(int32_t px) const {
+    return PixelsToTwips(px);
+}
+float Control::ScaleY(int32_t px) const {
+    return PixelsToTwips(px);
+}
+
+void Control::HandleMouse(UINT msg, WPARAM wParam, POINT point) {
+    if (!IsEnabledInTree()) return;
+    int16_t shift = ShiftState();
+    int16_t button = ButtonsOf(msg, wParam);
+    float x = ScaleX(point.x);
+    float y = ScaleY(point.y);
+    if (msg == WM_MOUSEMOVE) {
+        if (MouseMove) MouseMove(button, shift, x, y);
+        return;
+    }
+    if (msg == WM_LBUTTONDBLCLK) {
+        m_pressedButtons |= button;
+        if (DblClick) DblClick();
+        return;
+    }
+    if (IsButtonDown(msg)) {
+        m_pressedButtons |= button;
+        if (MouseDown) MouseDown(button, shift, x, y);
+        return;
+    }
+    if (!IsButtonUp(msg)) return;
+    bool wasPressed = (m_pressedButtons & button) != 0;
+    m_pressedButtons &= int16_t(~button);
+    if (MouseUp) MouseUp(button, shift, x, y);
+    RECT own{0, 0, m_rect.Right - m_rect.Left, m_rect.Bottom - m_rect.Top};
+    bool inside = point.x >= own.Left && point.x < own.Right && point.y >= own.Top && point.y < own.Bottom;
+    if (button == kButtonLeft && wasPressed && inside && Click) Click();
+}
+
+bool Control::HandleKey(UINT msg, WPARAM wParam) {
+    if (!IsEnabledInTree()) return false;
+    int16_t shift = ShiftState();
+    if (msg == WM_KEYDOWN && wParam == WPARAM(VK_TAB) && (shift & (kCtrlMask | kAltMask)) == 0) {
+        if (Form* form = OwnerForm()) form->MoveFocus(this, (shift & kShiftMask) != 0);
+        return false;
+    }
+    int16_t code = int16_t(wParam);
+    if (msg == WM_KEYDOWN && KeyDown) KeyDown(code, shift);
+    if (msg == WM_KEYUP && KeyUp) KeyUp(code, shift);
+    if (msg == WM_CHAR && KeyPress) KeyPress(code);
+    return code != 0;
+}
+
+void Control::HandleFocus(bool gained) {
+    if (gained && GotFocus) GotFocus();
+    if (!gained && LostFocus) LostFocus();
+}
+
+} // namespace host

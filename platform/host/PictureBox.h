@@ -1,0 +1,89 @@
+#pragma once
+// A picture box: a window that shows a picture at its top-left corner, can hold
+// controls, and can keep what is drawn on it (AutoRedraw: a persistent bitmap that
+// hDC, Line, Cls and Point work on and that paints the window). Positions of its
+// drawing methods and mouse events are in its scale: twips (ScaleMode 1) or pixels (3).
+#include "platform/host/Container.h"
+#include "platform/host/StdPicture.h"
+#include "platform/host/WindowedControl.h"
+
+#include <cstdint>
+
+namespace host {
+
+enum ScaleModeConstants : int16_t { vbTwips = 1, vbPixels = 3 };
+
+class PictureBox : public WindowedControl, public Container {
+public:
+    PictureBox();
+    ~PictureBox() override;
+
+    [[nodiscard]] bool AutoRedraw() const { return m_autoRedraw; }
+    void SetAutoRedraw(bool autoRedraw);
+    [[nodiscard]] bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool autoSize);
+    [[nodiscard]] int16_t BorderStyle() const { return m_borderStyle; } // 0 none, 1 fixed single
+    void SetBorderStyle(int16_t style);
+    [[nodiscard]] int16_t ScaleMode() const { return m_scaleMode; }
+    void SetScaleMode(int16_t mode); // error 380 unless 1 or 3
+    [[nodiscard]] OLE_COLOR FillColor() const { return m_fillColor; }
+    void SetFillColor(OLE_COLOR color) { m_fillColor = color; }
+
+    [[nodiscard]] ole::Ref<StdPicture> Picture() const { return m_picture; }
+    void SetPicture(ole::Ref<StdPicture> picture);
+
+    // The persistent bitmap's DC with AutoRedraw, else the window's own DC.
+    [[nodiscard]] HDC hDC() const;
+    [[nodiscard]] float ScaleWidth() const;
+    [[nodiscard]] float ScaleHeight() const;
+    // The colour of the pixel at x, y (scale units), -1 outside the box.
+    [[nodiscard]] int32_t Point(float x, float y) const;
+    // A line from (x1, y1) to (x2, y2), the end point left out, in color (ForeColor when -1).
+    void Line(float x1, float y1, float x2, float y2, int32_t color = -1);
+    // Back to the back colour and the picture.
+    void Cls();
+    [[nodiscard]] float TextWidth(std::u16string_view text) const;
+    [[nodiscard]] float TextHeight(std::u16string_view text) const;
+
+    std::function<void()> Paint;
+    std::function<void()> Resize;
+
+    [[nodiscard]] bool CanFocus() const override { return true; }
+    [[nodiscard]] HWND ClientHwnd() const override { return Hwnd(); }
+    [[nodiscard]] Form* OwnerForm() override { return Control::OwnerForm(); }
+    [[nodiscard]] ole::Ref<StdFont> ContainerFont() const override { return Font(); }
+    [[nodiscard]] bool ContainerVisible() const override { return true; }
+    [[nodiscard]] const Control* AsControl() const override { return this; }
+
+protected:
+    [[nodiscard]] DWORD ExStyle() const override;
+    void Realized() override;
+    void Unrealize() override;
+    void PixelRectChanged() override;
+    void PaintClient(HDC hdc, const RECT& update) override;
+    bool PreviewMouse(UINT msg, WPARAM wParam, POINT point) override;
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    [[nodiscard]] float ScaleX(int32_t px) const override;
+    [[nodiscard]] float ScaleY(int32_t px) const override;
+
+private:
+    [[nodiscard]] int32_t ToPixels(float units) const;
+    [[nodiscard]] SIZE ClientSize() const;
+    void FitToPicture();
+    void MakeBitmap();
+    void FreeBitmap();
+    void DrawBackground(HDC hdc, const RECT& area) const;
+
+    bool m_autoRedraw = false;
+    bool m_autoSize = false;
+    int16_t m_borderStyle = 1;
+    int16_t m_scaleMode = vbTwips;
+    OLE_COLOR m_fillColor = 0;
+    ole::Ref<StdPicture> m_picture;
+    HDC m_memDC = 0;
+    HBITMAP m_bitmap = 0;
+    HGDIOBJ m_oldBitmap = 0;
+    HDC m_windowDC = 0;
+};
+
+} // namespace host

@@ -1,0 +1,77 @@
+#include "platform/host/TextFile.h"
+
+#include "platform/core/CodePage.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/host/FileErrors.h"
+
+#include <cerrno>
+
+namespace host {
+
+namespace {
+
+[[noreturn]] void RaiseBadMode() {
+    core::Raise(kErrBadFileMode, u"host", u"Bad file mode");
+}
+
+} // namespace
+
+TextFile::TextFile(const std::filesystem::path& path, OpenMode mode) : m_path(path), m_mode(mode) {
+    const char* how = mode == OpenMode::Input ? "rb" : mode == OpenMode::Output ? "wb" : "ab";
+    m_file = std::fopen(path.c_str(), how);
+    if (!m_file) RaiseFileError(errno, path);
+    if (mode != OpenMode::Input) return;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
+        m_content.append(buffer, n);
+    int err = std::ferror(m_file) ? (errno ? errno : EIO) : 0;
+    std::fclose(m_file);
+    m_file = nullptr;
+    if (err) RaiseFileError(err, path);
+    m_lines = LineReader(m_content);
+}
+
+TextFile::~TextFile() {
+    if (m_file) std::fclose(m_file);
+}
+
+bool TextFile::Eof() const {
+    return m_mode != OpenMode::Input || m_lines.AtEnd();
+}
+
+std::u16string TextFile::LineInput() {
+    if (m_mode != OpenMode::Input) RaiseBadMode();
+    std::string_view line;
+    if (!m_lines.Next(line)) core::Raise(kErrInputPastEnd, u"host", u"Input past end of file");
+    return core::AnsiToWide(line);
+}
+
+void TextFile::Print(std::u16string_view line) {
+    WriteBytes(core::WideToAnsi(line) + "\r\n");
+}
+
+void TextFile::Write(std::u16string_view text) {
+    WriteBytes(core::WideToAnsi(text));
+}
+
+void TextFile::WriteBytes(std::string_view bytes) {
+    if (m_mode == OpenMode::Input) RaiseBadMode();
+    if (!m_file) RaiseFileError(EBADF, m_path);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) RaiseFileError(errno, m_path);
+}
+
+void TextFile::Close() {
+    if (!m_file) return;
+    std::FILE* file = m_file;
+    m_file = nullptr;
+    if (std::fclose(file) != 0) RaiseFileError(errno, m_path);
+}
+
+void Kill(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) RaiseFileError(EISDIR, path);
+    if (!std::filesystem::remove(path, ec)) RaiseFileError(ec ? ec.value() : ENOENT, path);
+}
+
+} // namespace host

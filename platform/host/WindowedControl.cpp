@@ -1,0 +1,104 @@
+#include "platform/host/WindowedControl.h"
+
+#include "platform/gdi/Gdi.h"
+#include "platform/host/Container.h"
+#include "platform/host/InputArgs.h"
+
+namespace host {
+
+WindowedControl::~WindowedControl() {
+    DestroyHandle();
+}
+
+DWORD WindowedControl::Style() const {
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    if (Visible()) style |= WS_VISIBLE;
+    if (!Enabled()) style |= WS_DISABLED;
+    return style;
+}
+
+void WindowedControl::ReapplyStyle() {
+    if (!Hwnd()) return;
+    SetWindowLongA(Hwnd(), GWL_STYLE, LONG(Style()));
+    SetWindowLongA(Hwnd(), GWL_EXSTYLE, LONG(ExStyle()));
+    SetWindowPos(Hwnd(), 0, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+}
+
+void WindowedControl::Refresh() {
+    if (Hwnd())
+        RedrawWindow(Hwnd(), nullptr, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void WindowedControl::Realize() {
+    if (Hwnd() || !Parent() || !Parent()->ClientHwnd()) return;
+    if (!CreateHandle(m_className, ExStyle(), Style(), PixelRect(), Parent()->ClientHwnd())) return;
+    Realized();
+}
+
+void WindowedControl::Unrealize() {
+    DestroyHandle();
+}
+
+void WindowedControl::PixelRectChanged() {
+    const RECT& r = PixelRect();
+    if (Hwnd()) MoveWindow(Hwnd(), r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, TRUE);
+}
+
+void WindowedControl::VisibleChanged() {
+    if (Hwnd()) ShowWindow(Hwnd(), Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+void WindowedControl::EnabledChanged() {
+    if (Hwnd()) EnableWindow(Hwnd(), Enabled() ? TRUE : FALSE);
+}
+
+LRESULT WindowedControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(Hwnd(), &client);
+        FillWithColor(HDC(wParam), client, BackRgb());
+        return 1;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(Hwnd(), &ps);
+        PaintClient(hdc, ps.rcPaint);
+        EndPaint(Hwnd(), &ps);
+        return 0;
+    }
+    case WM_SETFOCUS:
+        HandleFocus(true);
+        return 0;
+    case WM_KILLFOCUS:
+        HandleFocus(false);
+        return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+        if (HandleKey(msg, wParam)) AfterKey(msg, wParam);
+        return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT && HWND(wParam) == Hwnd()) {
+            if (HCURSOR shape = CursorForPointer(MousePointer())) {
+                SetCursor(shape);
+                return TRUE;
+            }
+        }
+        break;
+    default:
+        if (IsMouseMessage(msg)) {
+            POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (IsButtonDown(msg) && CanFocus() && TabStop && IsEnabledInTree() && GetFocus() != Hwnd())
+                ::SetFocus(Hwnd());
+            if (!PreviewMouse(msg, wParam, point)) HandleMouse(msg, wParam, point);
+            return 0;
+        }
+        break;
+    }
+    return HostWindow::HandleMessage(msg, wParam, lParam);
+}
+
+} // namespace host

@@ -1,0 +1,70 @@
+#include "platform/ole/Collection.h"
+
+#include "platform/core/RuntimeError.h"
+#include "platform/ole/TextCompare.h"
+
+#include <algorithm>
+
+namespace ole {
+
+Collection::Slot& Collection::SlotOf(const Variant& index) const {
+    if (index.IsString()) {
+        auto it = m_keys.find(FoldCase(index.ToString()));
+        if (it == m_keys.end()) core::Raise(core::kErrInvalidCall);
+        return *it->second;
+    }
+    return *m_slots[PositionOf(index)];
+}
+
+size_t Collection::PositionOf(const Variant& index) const {
+    if (index.IsString()) {
+        const Slot* slot = &SlotOf(index);
+        auto it =
+            std::find_if(m_slots.begin(), m_slots.end(), [&](const auto& s) { return s.get() == slot; });
+        return size_t(it - m_slots.begin());
+    }
+    int32_t position = index.ToInt32();
+    if (position < 1 || position > Count()) core::Raise(core::kErrSubscript);
+    return size_t(position - 1);
+}
+
+void Collection::Add(Variant item, std::optional<std::u16string> key, const Variant& before,
+                     const Variant& after) {
+    const bool hasBefore = !before.IsMissing(), hasAfter = !after.IsMissing();
+    if (hasBefore && hasAfter) core::Raise(core::kErrInvalidCall);
+    size_t at = hasBefore ? PositionOf(before) : hasAfter ? PositionOf(after) + 1 : m_slots.size();
+    auto slot = std::make_unique<Slot>(Slot{std::move(item), std::nullopt});
+    if (key) {
+        std::u16string folded = FoldCase(*key);
+        if (m_keys.count(folded)) core::Raise(core::kErrDuplicateKey);
+        slot->foldedKey = folded;
+        m_keys.emplace(std::move(folded), slot.get());
+    }
+    try {
+        m_slots.insert(m_slots.begin() + ptrdiff_t(at), std::move(slot));
+    } catch (...) {
+        if (key) m_keys.erase(FoldCase(*key));
+        throw;
+    }
+}
+
+const Variant& Collection::Item(const Variant& index) const {
+    return SlotOf(index).value;
+}
+
+void Collection::Remove(const Variant& index) {
+    size_t at = PositionOf(index);
+    std::unique_ptr<Slot> gone = std::move(m_slots[at]);
+    m_slots.erase(m_slots.begin() + ptrdiff_t(at));
+    if (gone->foldedKey) m_keys.erase(*gone->foldedKey);
+}
+
+std::vector<Variant> Collection::Items() const {
+    std::vector<Variant> items;
+    items.reserve(m_slots.size());
+    for (const auto& slot : m_slots)
+        items.push_back(slot->value);
+    return items;
+}
+
+} // namespace ole

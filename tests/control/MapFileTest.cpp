@@ -1,0 +1,203 @@
+#include "control/MapFile.h"
+
+#include "Records.h"
+#include "control/MapRecordReader.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using rgn::ElementRecord;
+using rgn_test::Kind;
+using rgn_test::Record;
+
+const std::string kMarker = "\xC5\xC2";
+
+ElementRecord DefaultRectangle() {
+    ElementRecord r;
+    r.kind = plgRectangle;
+    r.points = {{0, 0}, {50, 50}};
+    r.caption = u"Rectangle";
+    r.itemData = 1;
+    r.backColor = 0x80FFFF;
+    r.foreColor = 0xFF;
+    r.borderColor = 50;
+    return r;
+}
+
+// One element of each kind, with what a file must carry unchanged.
+std::vector<ElementRecord> MapWithEveryKind() {
+    std::vector<ElementRecord> map(6);
+    map[0] = DefaultRectangle();
+    map[1] = {plgNormal,
+              {{0, 0}, {50, 0}, {25, 25}, {-7, 3}},
+              u"Free \u041A\u0430\u0440\u0442\u0430",
+              -5,
+              {1, 2, 3, 4},
+              0x80000005,
+              0x80000008,
+              0};
+    map[2] = {plgElliptic, {{10, 20}, {60, 90}}, u"", 0, {}, 0, 0xFFFFFF, 0x123456};
+    map[3] = {
+        plgRoundRectangle, {{0, 0}, {50, 50}, {20, 30}}, u"Round", 7, {-1, -2, 300, 400}, 0xFFFFFFFF, 1, 2};
+    map[4] = {plgNothing, {{5, 6}}, u"one point", 0, {}, 0, 0, 0};
+    map[5] = {Kind(7), {}, u"no points", 2147483647, {}, 0x80000000, 0, 0};
+    return map;
+}
+
+TEST(MapFile, ExampleLineByteForByte) {
+    const ElementRecord map[] = {DefaultRectangle()};
+    EXPECT_EQ(rgn::FormatMapFile(map), "3|0,50/0,50|Rectangle|1|0,0,0,0|8454143|255|50|" + kMarker + "\r\n");
+    EXPECT_EQ(rgn::FormatMapFile({}), "");
+}
+
+TEST(MapFile, SystemColoursAreNegativeDecimals) {
+    ElementRecord r = DefaultRectangle();
+    r.backColor = 0x80000005;
+    r.foreColor = 0x80000008;
+    r.borderColor = 0x80000000;
+    const ElementRecord map[] = {r};
+    const std::string bytes = rgn::FormatMapFile(map);
+    EXPECT_NE(bytes.find("|-2147483643|-2147483640|-2147483648|"), std::string::npos) << bytes;
+    const rgn::MapFileContent read = rgn::ReadMapFile(bytes);
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0], r);
+}
+
+TEST(MapFile, EveryKindRoundTrips) {
+    const std::vector<ElementRecord> map = MapWithEveryKind();
+    const rgn::MapFileContent read = rgn::ReadMapFile(rgn::FormatMapFile(map));
+    EXPECT_TRUE(read.complete);
+    EXPECT_EQ(read.records, map);
+}
+
+TEST(MapFile, NumbersAreReadByTheirLeadingNumber) {
+    struct Case {
+        const char* coordinate;
+        int32_t value;
+    };
+    const Case cases[] = {{"12.5", 12},     {"13.5", 14}, {"abc", 0},    {"", 0},    {" 4 2", 42},
+                          {"-3.5e1x", -35}, {"&H10", 16}, {"1e3", 1000}, {"2.5", 2}, {"-0.5", 0}};
+    for (const Case& c : cases) {
+        const std::string line = std::string("1|") + c.coordinate + ",1,2/0,1,2|c|0|0,0,0,0|0|0|0|" + kMarker;
+        const rgn::MapFileContent read = rgn::ReadMapFile(line);
+        ASSERT_EQ(read.records.size(), 1u) << c.coordinate;
+        EXPECT_EQ(read.records[0].points[0].X, c.value) << c.coordinate;
+        EXPECT_TRUE(read.complete) << c.coordinate;
+    }
+}
+
+TEST(MapFile, LineEnds) {
+    const std::string a = "3|0,50/0,50|A|1|0,0,0,0|0|0|0|" + kMarker;
+    const std::string b = "2|1,2/3,4|B|2|0,0,0,0|0|0|0|" + kMarker;
+    struct Case {
+        std::string bytes;
+        std::vector<std::u16string> captions;
+    };
+    const Case cases[] = {
+        {a + "\r\n" + b + "\r\n", {u"A", u"B"}},
+        {a + "\r" + b, {u"A", u"B"}},  // CR alone ends a line; no line end at the end
+        {a + "\n" + b + "\n", {u"A"}}, // LF is part of the line: one line, its first element
+        {a + "\r\n\r\n" + b + "\r\n\r\n", {u"A", u"B"}}, // blank lines are skipped
+        {"", {}},
+        {"\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        const rgn::MapFileContent read = rgn::ReadMapFile(c.bytes);
+        std::vector<std::u16string> captions;
+        for (const ElementRecord& r : read.records)
+            captions.push_back(r.caption);
+        EXPECT_EQ(captions, c.captions) << c.bytes;
+        EXPECT_TRUE(read.complete) << c.bytes;
+    }
+}
+
+// Records that lack parts, each read after a full record whose values must not leak in.
+TEST(MapFile, LinesThatLackParts) {
+    struct Case {
+        const char16_t* line;
+        ElementRecord expected;
+    };
+    const Case cases[] = {
+        {u"3", Record(plgRectangle)},
+        {u"3|1,2", Record(plgRectangle, {{1, 0}, {2, 0}})},             // no "/": every Y is 0
+        {u"3|1,2,3/4", Record(plgRectangle, {{1, 4}, {2, 0}, {3, 0}})}, // short y-list
+        {u"3|1/4,5,6|c", Record(plgRectangle, {{1, 4}}, u"c")},         // surplus Y ignored
+        {u"1|/|c|9", Record(plgNormal, {}, u"c", 9)},
+        {u"3|0,1/0,1|c|9|5,6", Record(plgRectangle, {{0, 0}, {1, 1}}, u"c", 9, {5, 6, 0, 0})},
+        {u"4|0,5/0,5|c|0|0,0,0,0|1|2|\u0415\u0412",
+         Record(plgRoundRectangle, {{0, 0}, {5, 5}}, u"c", 0, {}, 1, 2)},
+        {u"|||||||", Record(plgNothing)},
+    };
+    const std::u16string full = u"2|9,9,9/9,9,9|full|9|9,9,9,9|9|9|9|\u0415\u0412";
+    for (const Case& c : cases) {
+        rgn::MapRecordReader reader;
+        ASSERT_TRUE(reader.Read(full));
+        const std::optional<ElementRecord> read = reader.Read(c.line);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, c.expected);
+        EXPECT_FALSE(reader.HasPendingError());
+    }
+}
+
+TEST(MapFile, BlankRecordsAreSkipped) {
+    rgn::MapRecordReader reader;
+    for (const char16_t* blank : {u"", u" ", u"\t \r\n"})
+        EXPECT_FALSE(reader.Read(blank));
+}
+
+// A failing step keeps the previous line's value (0 in the first line) and the read goes on.
+TEST(MapFile, FailedStepsKeepThePreviousValue) {
+    const std::string first = "3|0,50/0,50|A|11|1,2,3,4|21|22|23|" + kMarker + "\r\n";
+    const std::string bad = "1|1e10,5/7,1e10|B|1e10|x,,9,|1e10|1e10|1e10|" + kMarker + "\r\n";
+    const rgn::MapFileContent read = rgn::ReadMapFile(first + bad);
+    ASSERT_EQ(read.records.size(), 2u);
+    const ElementRecord expected{plgNormal, {{0, 7}, {5, 0}}, u"B", 11, {1, 2, 9, 4}, 21, 22, 23};
+    EXPECT_EQ(read.records[1], expected);
+    EXPECT_FALSE(read.complete);
+
+    const rgn::MapFileContent alone = rgn::ReadMapFile(bad);
+    ASSERT_EQ(alone.records.size(), 1u);
+    EXPECT_EQ(alone.records[0], Record(plgNormal, {{0, 7}, {5, 0}}, u"B", 0, {0, 0, 9, 0}));
+}
+
+// Which failures make the read report an incomplete file.
+TEST(MapFile, PendingErrorsAtTheEnd) {
+    const std::string good = "3|0,50/0,50|G|0|0,0,0,0|0|0|0|" + kMarker + "\r\n";
+    const std::string badRectangle = "3|0,50/0,50|R|0|0,x,0,0|0|0|0|" + kMarker + "\r\n";
+    const std::string badKind = "1e10|0,50/0,50|K|0|0,0,0,0|0|0|0|" + kMarker + "\r\n";
+    const std::string badColour = "3|0,50/0,50|C|0|0,0,0,0|0|0|4294967295|" + kMarker + "\r\n";
+    struct Case {
+        std::string bytes;
+        size_t records;
+        bool complete;
+    };
+    const Case cases[] = {
+        {good + badRectangle, 2, false}, // last line, at the rectangle step
+        {good + badColour, 2, false},    // last line, after it
+        {badRectangle + good, 2, true},  // reset by the next line's rectangle step
+        {good + badKind, 2, true},       // before the rectangle step: reset in the same line
+        {badKind + good, 0, false},      // first line, before the rectangle step: reading stops
+        {badColour + "\r\n", 1, false},  // a blank last line resets nothing
+    };
+    for (const Case& c : cases) {
+        const rgn::MapFileContent read = rgn::ReadMapFile(c.bytes);
+        EXPECT_EQ(read.records.size(), c.records) << c.bytes;
+        EXPECT_EQ(read.complete, c.complete) << c.bytes;
+    }
+    const rgn::MapFileContent kindKept = rgn::ReadMapFile(good + badKind);
+    EXPECT_EQ(kindKept.records[1].kind, plgRectangle);
+}
+
+TEST(MapFile, CaptionInTheCodePage) {
+    ElementRecord r = DefaultRectangle();
+    r.caption = u"\u041F\u0440\u0438\u043C\u0435\u0440 \u4E2D"; // a letter the code page lacks
+    const ElementRecord map[] = {r};
+    const std::string bytes = rgn::FormatMapFile(map);
+    EXPECT_NE(bytes.find("|\xCF\xF0\xE8\xEC\xE5\xF0 ?|"), std::string::npos);
+    EXPECT_EQ(rgn::ReadMapFile(bytes).records[0].caption, u"\u041F\u0440\u0438\u043C\u0435\u0440 ?");
+}
+
+} // namespace

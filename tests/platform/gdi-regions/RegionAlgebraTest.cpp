@@ -1,0 +1,217 @@
+// Region algebra, frames and moves, checked against per-pixel boolean oracles.
+#include "RegionTestSupport.h"
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using gdi::Region;
+using regiontest::FillMask;
+using regiontest::IsCanonical;
+using regiontest::MaskOf;
+
+constexpr RECT kWindow{-2, -2, 26, 26};
+
+// Unions of a few rectangles or one polygon, inside [0, 24) x [0, 24).
+Region RandomRegion(std::mt19937& rng) {
+    std::uniform_int_distribution<int32_t> coord(0, 24), count(1, 4), vertices(3, 8);
+    Region out;
+    if (rng() % 2) {
+        for (int i = count(rng); i > 0; --i)
+            out = out.Union(Region(RECT{coord(rng), coord(rng), coord(rng), coord(rng)}));
+    } else {
+        std::vector<POINTAPI> points(size_t(vertices(rng)));
+        for (POINTAPI& p : points)
+            p = {coord(rng), coord(rng)};
+        out = Region::Polygon(points, rng() % 2 ? WINDING : ALTERNATE);
+    }
+    return out;
+}
+
+bool Apply(int mode, bool a, bool b) {
+    switch (mode) {
+    case RGN_AND:
+        return a && b;
+    case RGN_OR:
+        return a || b;
+    case RGN_XOR:
+        return a != b;
+    case RGN_DIFF:
+        return a && !b;
+    default:
+        return a;
+    }
+}
+
+int TypeOfMask(const Region& r) {
+    return r.IsEmpty() ? NULLREGION : r.BoxCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+class RegionAlgebra : public regiontest::RegionTest {};
+
+TEST_F(RegionAlgebra, EveryModeMatchesTheBitmapOracleAlsoWhenDstIsASource) {
+    std::mt19937 rng(1234);
+    for (int i = 0; i < 300; ++i) {
+        const Region a = RandomRegion(rng), b = RandomRegion(rng);
+        for (int mode : {RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF, RGN_COPY}) {
+            SCOPED_TRACE(testing::Message() << "case " << i << " mode " << mode);
+            const std::string expected = MaskOf(kWindow, [&](int32_t x, int32_t y) {
+                return Apply(mode, a.Contains(x, y), b.Contains(x, y));
+            });
+            for (int target = 0; target < 3; ++target) { // a fresh dst, dst == s1, dst == s2
+                const HRGN s1 = gdi::AdoptRegion(a), s2 = gdi::AdoptRegion(b);
+                const HRGN fresh = CreateRectRgn(0, 0, 0, 0);
+                const HRGN dst = target == 0 ? fresh : target == 1 ? s1 : s2;
+                const int type = CombineRgn(dst, s1, s2, mode);
+                const Region& result = *gdi::LookupRegion(dst);
+                EXPECT_EQ(FillMask(result, kWindow), expected) << "target " << target;
+                EXPECT_EQ(regiontest::HitMask(result, kWindow), expected) << "target " << target;
+                EXPECT_EQ(type, TypeOfMask(result));
+                EXPECT_TRUE(IsCanonical(result));
+                for (HRGN h : {s1, s2, fresh})
+                    gdi::DestroyRegion(h);
+            }
+        }
+    }
+}
+
+TEST_F(RegionAlgebra, TypeFollowsThePixelSetNotTheConstruction) {
+    const Region left(RECT{0, 0, 5, 4}), right(RECT{5, 0, 9, 4}), below(RECT{0, 4, 5, 8});
+    EXPECT_EQ(left.Union(right).Type(), SIMPLEREGION);
+    EXPECT_EQ(left.Union(right), Region(RECT{0, 0, 9, 4}));
+    EXPECT_EQ(left.Union(below).Type(), SIMPLEREGION);
+    EXPECT_EQ(left.Union(right).Union(below).Type(), COMPLEXREGION);
+    EXPECT_EQ(left.Union(right).Union(below).Subtract(right).Type(), SIMPLEREGION);
+    EXPECT_EQ(left.Xor(left).Type(), NULLREGION);
+    EXPECT_EQ(left.Intersect(right).Box(), (RECT{0, 0, 0, 0}));
+    EXPECT_EQ(Region::Ellipse(RECT{0, 0, 9, 9}).Type(), COMPLEXREGION);
+}
+
+struct FrameCase {
+    const char* name;
+    Region region;
+    int32_t w, h;
+    const char* mask; // over [0, 8) x [0, 7)
+};
+
+TEST_F(RegionAlgebra, FramesLieInsideTheRegion) {
+    const Region box(RECT{1, 1, 7, 6});
+    const Region ell = Region(RECT{1, 1, 7, 6}).Subtract(Region(RECT{4, 1, 7, 3}));
+    const FrameCase cases[] = {
+        {"1x1", box, 1, 1, R"(
+........
+.######.
+.#....#.
+.#....#.
+.#....#.
+.######.
+........)"},
+        {"2x2", box, 2, 2, R"(
+........
+.######.
+.######.
+.##..##.
+.######.
+.######.
+........)"},
+        {"0x2: horizontal strokes only", box, 0, 2, R"(
+........
+.######.
+.######.
+........
+.######.
+.######.
+........)"},
+        {"2x0: vertical strokes only", box, 2, 0, R"(
+........
+.##..##.
+.##..##.
+.##..##.
+.##..##.
+.##..##.
+........)"},
+        {"1x1 of an L: the inner corner pixel stays unpainted", ell, 1, 1, R"(
+........
+.###....
+.#.#....
+.#..###.
+.#....#.
+.######.
+........)"},
+        {"wider than the region: all of it", box, 5, 1, R"(
+........
+.######.
+.######.
+.######.
+.######.
+.######.
+........)"},
+        {"0x0: nothing", box, 0, 0, R"(
+........
+........
+........
+........
+........
+........
+........)"},
+    };
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FillMask(c.region.Frame(c.w, c.h), RECT{0, 0, 8, 7}), c.mask);
+    }
+    const Region dot(RECT{3, 3, 4, 4});
+    EXPECT_EQ(dot.Frame(1, 1), dot);
+    EXPECT_TRUE(Region().Frame(2, 2).IsEmpty());
+}
+
+TEST_F(RegionAlgebra, RandomFramesMatchTheNeighbourRule) {
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int32_t> size(0, 4);
+    for (int i = 0; i < 200; ++i) {
+        const Region r = RandomRegion(rng);
+        const int32_t w = size(rng), h = size(rng);
+        SCOPED_TRACE(testing::Message() << "case " << i << " frame " << w << "x" << h);
+        const std::string expected = MaskOf(kWindow, [&](int32_t x, int32_t y) {
+            if (!r.Contains(x, y)) return false;
+            for (int32_t d = 1; d <= w; ++d)
+                if (!r.Contains(x - d, y) || !r.Contains(x + d, y)) return true;
+            for (int32_t d = 1; d <= h; ++d)
+                if (!r.Contains(x, y - d) || !r.Contains(x, y + d)) return true;
+            return false;
+        });
+        const Region frame = r.Frame(w, h);
+        ASSERT_EQ(FillMask(frame, kWindow), expected);
+        ASSERT_TRUE(IsCanonical(frame));
+    }
+}
+
+TEST_F(RegionAlgebra, FramesAtTheEdgeOfTheCoordinateRange) {
+    Region r(RECT{INT32_MAX - 4, INT32_MIN, INT32_MAX, INT32_MIN + 3});
+    EXPECT_EQ(r.Frame(1, 1),
+              r.Subtract(Region(RECT{INT32_MAX - 3, INT32_MIN + 1, INT32_MAX - 1, INT32_MIN + 2})));
+    EXPECT_EQ(r.Frame(INT32_MAX, INT32_MAX), r);
+}
+
+TEST_F(RegionAlgebra, OffsetMovesOrRefusesWithoutChange) {
+    Region r = Region::Ellipse(RECT{0, 0, 9, 7});
+    const Region original = r;
+    ASSERT_TRUE(r.Offset(-100, 50));
+    Region back = r;
+    ASSERT_TRUE(back.Offset(100, -50));
+    EXPECT_EQ(back, original);
+    EXPECT_EQ(r.Box(), (RECT{-100, 50, -92, 56}));
+
+    Region edge(RECT{0, 0, 10, 10});
+    EXPECT_TRUE(edge.Offset(INT32_MAX - 10, INT32_MIN));
+    EXPECT_EQ(edge.Box(), (RECT{INT32_MAX - 10, INT32_MIN, INT32_MAX, INT32_MIN + 10}));
+    EXPECT_FALSE(edge.Offset(1, 0));
+    EXPECT_FALSE(edge.Offset(0, -1));
+    EXPECT_EQ(edge.Box(), (RECT{INT32_MAX - 10, INT32_MIN, INT32_MAX, INT32_MIN + 10}));
+
+    Region empty;
+    EXPECT_TRUE(empty.Offset(INT32_MAX, INT32_MAX));
+    EXPECT_TRUE(empty.IsEmpty());
+}
+
+} // namespace

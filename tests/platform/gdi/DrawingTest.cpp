@@ -1,0 +1,349 @@
+// Pixel-exact figures on a 16x16 surface, compared with ASCII pictures.
+#include "GdiFixture.h"
+#include "platform/gdi/ScopedSelect.h"
+
+#include <functional>
+
+namespace gdi::test {
+namespace {
+
+class DrawingTest : public GdiFixture {
+protected:
+    // Draws with a `width` pen in black and a brush (0 = the hollow stock brush).
+    void WithTools(int penStyle, int width, HBRUSH brush, const std::function<void()>& draw) {
+        HPEN pen = CreatePen(penStyle, width, kBlack);
+        {
+            ScopedSelect usePen(dc, pen);
+            ScopedSelect useBrush(dc, brush ? brush : GetStockObject(NULL_BRUSH));
+            draw();
+        }
+        DeleteObject(pen);
+    }
+};
+
+struct FigureCase {
+    const char* name;
+    int penStyle;
+    int penWidth;
+    bool redBrush;
+    std::function<void(HDC)> draw;
+    std::vector<std::string> expected;
+};
+
+TEST_F(DrawingTest, FiguresMatchTheirPixelMaps) {
+    const FigureCase cases[] = {
+        {"rectangle, 1-px pen: outline on l, r-1, t, b-1; brush strictly inside",
+         PS_SOLID,
+         1,
+         true,
+         [](HDC h) { Rectangle(h, 1, 1, 6, 5); },
+         {"", ".#####", ".#rrr#", ".#rrr#", ".#####"}},
+        {"rectangle, null pen: brush fills one pixel less each way",
+         PS_NULL,
+         1,
+         true,
+         [](HDC h) { Rectangle(h, 1, 1, 6, 5); },
+         {"", ".rrrr", ".rrrr", ".rrrr"}},
+        {"rectangle, hollow brush: outline only",
+         PS_SOLID,
+         1,
+         false,
+         [](HDC h) { Rectangle(h, 1, 1, 6, 5); },
+         {"", ".#####", ".#...#", ".#...#", ".#####"}},
+        {"rectangle with reversed corners",
+         PS_SOLID,
+         0,
+         false,
+         [](HDC h) { Rectangle(h, 6, 5, 1, 1); },
+         {"", ".#####", ".#...#", ".#...#", ".#####"}},
+        {"rectangle, 2-px pen centred, odd pixel right and below",
+         PS_SOLID,
+         2,
+         true,
+         [](HDC h) { Rectangle(h, 2, 2, 8, 8); },
+         {"", "", "..#######", "..#######", "..##rrr##", "..##rrr##", "..##rrr##", "..#######", "..#######"}},
+        {"line: start pixel drawn, end pixel not",
+         PS_SOLID,
+         1,
+         false,
+         [](HDC h) {
+             MoveToEx(h, 1, 1, nullptr);
+             LineTo(h, 6, 1);
+             LineTo(h, 6, 4);
+         },
+         {"", ".######", "......#", "......#"}},
+        {"diagonal line",
+         PS_SOLID,
+         1,
+         false,
+         [](HDC h) {
+             MoveToEx(h, 1, 1, nullptr);
+             LineTo(h, 5, 5);
+         },
+         {"", ".#", "..#", "...#", "....#"}},
+        {"shallow line: an exact half goes to the larger coordinate",
+         PS_SOLID,
+         1,
+         false,
+         [](HDC h) {
+             MoveToEx(h, 0, 0, nullptr);
+             LineTo(h, 4, 2);
+         },
+         {"#", ".##", "...#"}},
+        {"the same line drawn backwards",
+         PS_SOLID,
+         1,
+         false,
+         [](HDC h) {
+             MoveToEx(h, 4, 2, nullptr);
+             LineTo(h, 0, 0);
+         },
+         {"", ".##", "...##"}},
+        {"2-px line: two rows, round ends reach past both points",
+         PS_SOLID,
+         2,
+         false,
+         [](HDC h) {
+             MoveToEx(h, 2, 3, nullptr);
+             LineTo(h, 8, 3);
+         },
+         {"", "", "", "..########", "..########"}},
+        {"4-px line with round ends",
+         PS_SOLID,
+         4,
+         false,
+         [](HDC h) {
+             MoveToEx(h, 3, 7, nullptr);
+             LineTo(h, 9, 7);
+         },
+         {"", "", "", "", "", "", "...########", "..##########", "..##########", "...########"}},
+        {"null pen draws no line",
+         PS_NULL,
+         1,
+         false,
+         [](HDC h) {
+             MoveToEx(h, 1, 1, nullptr);
+             LineTo(h, 6, 1);
+         },
+         {}},
+        {"polyline joins segments without doubling the corner",
+         PS_SOLID,
+         1,
+         false,
+         [](HDC h) {
+             const POINTAPI pts[] = {{1, 1}, {4, 1}, {4, 4}};
+             Polyline(h, pts, 3);
+         },
+         {"", ".####", "....#", "....#"}},
+        {"fill rect excludes right and bottom, ignores the pen",
+         PS_SOLID,
+         4,
+         false,
+         [](HDC h) {
+             RECT r{1, 1, 4, 3};
+             HBRUSH red = CreateSolidBrush(kRed);
+             FillRect(h, &r, red);
+             DeleteObject(red);
+         },
+         {"", ".rrr", ".rrr"}},
+    };
+    for (const FigureCase& c : cases) {
+        Clear(kWhite);
+        HBRUSH red = CreateSolidBrush(kRed);
+        WithTools(c.penStyle, c.penWidth, c.redBrush ? red : 0, [&] { c.draw(dc); });
+        DeleteObject(red);
+        EXPECT_EQ(Joined(Picture()), Joined(Expect(c.expected))) << c.name;
+    }
+}
+
+TEST_F(DrawingTest, FrameRgnPaintsInsideTheRegion) {
+    struct Case {
+        int w, h;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {1, 1, {"", ".######", ".#....#", ".#....#", ".#....#", ".#....#", ".######"}},
+        {2, 2, {"", ".######", ".######", ".##..##", ".##..##", ".######", ".######"}},
+        {0, 2, {"", ".######", ".######", "", "", ".######", ".######"}},
+    };
+    HRGN region = CreateRectRgn(1, 1, 7, 7);
+    HBRUSH black = CreateSolidBrush(kBlack);
+    for (const Case& c : cases) {
+        Clear(kWhite);
+        EXPECT_TRUE(FrameRgn(dc, region, black, c.w, c.h));
+        EXPECT_EQ(Joined(Picture()), Joined(Expect(c.expected))) << c.w << "x" << c.h;
+    }
+    Clear(kWhite);
+    EXPECT_TRUE(FrameRgn(dc, region, HBRUSH(GetStockObject(NULL_BRUSH)), 1, 1)) << "hollow brush succeeds";
+    EXPECT_EQ(Joined(Picture()), Joined(Expect({})));
+    DeleteObject(black);
+    DeleteObject(region);
+}
+
+TEST_F(DrawingTest, HatchBrushesUseTheBackgroundModeForTheirGaps) {
+    LOGBRUSH cross{BS_HATCHED, kBlack, HS_CROSS};
+    LOGBRUSH forward{BS_HATCHED, kBlack, HS_FDIAGONAL};
+    HBRUSH crossBrush = CreateBrushIndirect(&cross), forwardBrush = CreateBrushIndirect(&forward);
+    RECT box{0, 0, 9, 4};
+    SetBkColor(dc, kRed);
+    FillRect(dc, &box, crossBrush);
+    EXPECT_EQ(Joined(Picture()), Joined(Expect({"#########", "#rrrrrrr#", "#rrrrrrr#", "#rrrrrrr#"})));
+    Clear(kWhite);
+    SetBkMode(dc, TRANSPARENT);
+    FillRect(dc, &box, forwardBrush);
+    EXPECT_EQ(Joined(Picture()), Joined(Expect({"#.......#", ".#", "..#", "...#"})));
+    DeleteObject(crossBrush);
+    DeleteObject(forwardBrush);
+}
+
+TEST_F(DrawingTest, AllSixteenMixModesOnOnePixel) {
+    constexpr COLORREF kPen = 0x3CF00F, kDst = 0x5AA5C3;
+    const struct {
+        int mode;
+        COLORREF expected;
+    } rows[] = {
+        {R2_BLACK, 0x000000},      {R2_NOTMERGEPEN, 0x810A30}, {R2_MASKNOTPEN, 0x4205C0},
+        {R2_NOTCOPYPEN, 0xC30FF0}, {R2_MASKPENNOT, 0x24500C},  {R2_NOT, 0xA55A3C},
+        {R2_XORPEN, 0x6655CC},     {R2_NOTMASKPEN, 0xE75FFC},  {R2_MASKPEN, 0x18A003},
+        {R2_NOTXORPEN, 0x99AA33},  {R2_NOP, 0x5AA5C3},         {R2_MERGENOTPEN, 0xDBAFF3},
+        {R2_COPYPEN, 0x3CF00F},    {R2_MERGEPENNOT, 0xBDFA3F}, {R2_MERGEPEN, 0x7EF5CF},
+        {R2_WHITE, 0xFFFFFF},
+    };
+    HPEN pen = CreatePen(PS_SOLID, 1, kPen);
+    {
+        ScopedSelect usePen(dc, pen);
+        for (const auto& row : rows) {
+            SetPixel(dc, 3, 3, kDst);
+            EXPECT_EQ(SetROP2(dc, row.mode), R2_COPYPEN);
+            MoveToEx(dc, 3, 3, nullptr);
+            LineTo(dc, 4, 3);
+            EXPECT_EQ(GetPixel(dc, 3, 3), row.expected) << "mode " << row.mode;
+            EXPECT_EQ(GetPixel(dc, 4, 3), kWhite) << "end pixel";
+            SetROP2(dc, R2_COPYPEN);
+        }
+    }
+    EXPECT_EQ(SetROP2(dc, 0), 0);
+    EXPECT_EQ(SetROP2(dc, 17), 0);
+    DeleteObject(pen);
+}
+
+TEST_F(DrawingTest, InvertingFiguresVanishWhenDrawnTwice) {
+    // A busy background, so that a pixel inverted twice or not at all shows.
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            SetPixel(dc, x, y, RGB(x * 16, y * 16, (x * y) & 0xFF));
+    const std::vector<COLORREF> before = Pixels();
+    HRGN ellipse = CreateEllipticRgn(2, 3, 13, 12);
+    HRGN box = CreateRectRgn(1, 1, 9, 7);
+    HBRUSH solid = CreateSolidBrush(kRed);
+    const HBRUSH hollow = HBRUSH(GetStockObject(NULL_BRUSH));
+    const struct {
+        const char* name;
+        int penWidth;
+        std::function<void()> draw;
+    } figures[] = {
+        {"rectangle 1px", 1, [&] { Rectangle(dc, 2, 2, 11, 9); }},
+        {"rectangle 2px", 2, [&] { Rectangle(dc, 2, 2, 11, 9); }},
+        {"rectangle 4px", 4, [&] { Rectangle(dc, 2, 2, 11, 9); }},
+        {"line", 1,
+         [&] {
+             MoveToEx(dc, 0, 15, nullptr);
+             LineTo(dc, 15, 3);
+         }},
+        {"4px line", 4,
+         [&] {
+             MoveToEx(dc, 1, 14, nullptr);
+             LineTo(dc, 13, 2);
+         }},
+        {"polyline 2px", 2,
+         [&] {
+             const POINTAPI pts[] = {{1, 1}, {12, 4}, {3, 12}, {14, 14}};
+             Polyline(dc, pts, 4);
+         }},
+        {"frame 1x1, hollow brush", 1, [&] { FrameRgn(dc, ellipse, hollow, 1, 1); }},
+        {"frame 2x2, hollow brush", 1, [&] { FrameRgn(dc, ellipse, hollow, 2, 2); }},
+        {"frame 0x2, solid brush", 1, [&] { FrameRgn(dc, box, solid, 0, 2); }},
+        {"paint region, hollow brush", 1, [&] { PaintRgn(dc, ellipse); }},
+        {"fill region", 1, [&] { FillRgn(dc, box, solid); }},
+    };
+    SetROP2(dc, R2_NOT);
+    for (const auto& figure : figures) {
+        WithTools(PS_SOLID, figure.penWidth, 0, [&] {
+            figure.draw();
+            EXPECT_NE(Pixels(), before) << figure.name << " drew nothing";
+            figure.draw();
+        });
+        EXPECT_EQ(Pixels(), before) << figure.name;
+    }
+    // FillRect takes no mix mode: it paints the brush.
+    RECT r{0, 0, 2, 2};
+    FillRect(dc, &r, solid);
+    EXPECT_EQ(GetPixel(dc, 1, 1), kRed);
+    DeleteObject(solid);
+    DeleteObject(box);
+    DeleteObject(ellipse);
+}
+
+TEST_F(DrawingTest, BitBltCopiesOnlyWhatTheSourceHolds) {
+    HDC src = CreateCompatibleDC(dc);
+    HBITMAP pixels = CreateCompatibleBitmap(dc, 4, 3);
+    HGDIOBJ old = SelectObject(src, pixels);
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT all{0, 0, 4, 3};
+    FillRect(src, &all, red);
+    // The source rectangle starts 2 left of and 1 above the bitmap and runs past it.
+    EXPECT_TRUE(BitBlt(dc, 1, 1, 8, 6, src, -2, -1, SRCCOPY));
+    EXPECT_EQ(Joined(Picture()), Joined(Expect({"", "", "...rrrr", "...rrrr", "...rrrr"})));
+    // Off the destination's edges nothing is written and nothing breaks.
+    EXPECT_TRUE(BitBlt(dc, 14, 14, 4, 3, src, 0, 0, SRCCOPY));
+    EXPECT_EQ(GetPixel(dc, 15, 15), kRed);
+    // An overlapping move within one bitmap reads the pixels as they were.
+    Clear(kWhite);
+    SetPixel(dc, 0, 0, kBlack);
+    SetPixel(dc, 1, 0, kRed);
+    EXPECT_TRUE(BitBlt(dc, 1, 0, 3, 1, dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(Joined(Picture()), Joined(Expect({"##r."})));
+    EXPECT_FALSE(BitBlt(dc, 0, 0, 2, 2, 0, 0, 0, SRCCOPY)) << "no source";
+    EXPECT_FALSE(BitBlt(dc, 0, 0, 2, 2, src, 0, 0, 0x12345678)) << "unknown operation";
+    DeleteObject(red);
+    SelectObject(src, old);
+    DeleteObject(pixels);
+    DeleteDC(src);
+}
+
+TEST_F(DrawingTest, SelectedRegionClipsEveryCall) {
+    HRGN clip = CreateRectRgn(2, 2, 5, 4);
+    EXPECT_EQ(HGDIOBJ(SelectObject(dc, clip)), HGDIOBJ(SIMPLEREGION));
+    EXPECT_TRUE(DeleteObject(clip)) << "the DC keeps a copy";
+    Clear(kRed);
+    EXPECT_EQ(GetPixel(dc, 0, 0), CLR_INVALID) << "outside the clip";
+    EXPECT_EQ(GetPixel(dc, 2, 2), kRed);
+    EXPECT_EQ(SelectClipRgn(dc, 0), SIMPLEREGION);
+    EXPECT_EQ(Joined(Picture()), Joined(Expect({"", "", "..rrr", "..rrr"})));
+}
+
+TEST_F(DrawingTest, SurfaceDcDrawsAtItsOriginWithinItsClip) {
+    std::vector<uint32_t> store(8 * 6, 0x123456);
+    Surface surface{store.data(), 8, 6, 8};
+    Region visible(RECT{2, 1, 8, 6});
+    HDC window = CreateSurfaceDC(surface, POINTAPI{3, 2}, &visible);
+    ASSERT_NE(window, 0u);
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT r{-3, -2, 2, 2}; // DC (-3,-2) is surface (0,0)
+    FillRect(window, &r, red);
+    EXPECT_EQ(store[0], 0x123456u) << "outside the clip";
+    EXPECT_EQ(store[1 * 8 + 2], PixelFromColor(kRed));
+    EXPECT_EQ(store[3 * 8 + 4], PixelFromColor(kRed));
+    EXPECT_EQ(store[4 * 8 + 5], 0x123456u) << "right and bottom excluded";
+    EXPECT_EQ(GetPixel(window, 0, 0), kRed);
+    EXPECT_EQ(GetDeviceCaps(window, LOGPIXELSY), 96);
+    std::vector<uint32_t> moved(4 * 4, 0);
+    EXPECT_TRUE(RetargetSurfaceDC(window, Surface{moved.data(), 4, 4, 4}, POINTAPI{0, 0}, nullptr));
+    EXPECT_EQ(GetPixel(window, 3, 3), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(window, 4, 4), CLR_INVALID);
+    DeleteObject(red);
+    DeleteDC(window);
+}
+
+} // namespace
+} // namespace gdi::test
