@@ -202,6 +202,7 @@ Region Region::Frame(int32_t w, int32_t h) const {
     // h rows, reaches it. Spreading a set of boxes is spreading each box, so this is exact.
     w = std::max(w, 0);
     h = std::max(h, 0);
+    if (IsEmpty()) return Region();
     const RECT box = Box();
     const auto outsideWithin = [&](int32_t dx, int32_t dy) {
         const Region around(RECT{Saturate(int64_t(box.Left) - dx), Saturate(int64_t(box.Top) - dy),
@@ -214,8 +215,10 @@ Region Region::Frame(int32_t w, int32_t h) const {
                 .Union(Region(RECT{INT32_MIN, Saturate(int64_t(INT32_MAX) - dy), INT32_MAX, INT32_MAX}));
         return around.Subtract(*this).Dilated(dx, dy).Union(rangeEnds);
     };
-    if (IsEmpty() || (w == 0 && h == 0)) return Region();
-    return Intersect(outsideWithin(w, 0).Union(outsideWithin(0, h)));
+    Region reach;
+    if (w > 0) reach = outsideWithin(w, 0);
+    if (h > 0) reach = reach.Union(outsideWithin(0, h));
+    return Intersect(reach);
 }
 
 bool operator==(const Region& a, const Region& b) {

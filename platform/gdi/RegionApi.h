@@ -11,7 +11,7 @@
 [[nodiscard]] HRGN CreateRectRgn(int left, int top, int right, int bottom);
 // The ellipse inscribed in [left, right-1) x [top, bottom-1).
 [[nodiscard]] HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
-// width x height is the full size of the corner ellipse, clamped to the box.
+// |width| x |height| is the full size of the corner ellipse, clamped to the box.
 [[nodiscard]] HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height);
 // mode WINDING or ALTERNATE (else 0); fewer than 3 points give an empty region;
 // a negative count, or no points with a positive count, gives 0.

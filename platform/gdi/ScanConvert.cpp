@@ -45,9 +45,7 @@ void ScanConverter::Reset() {
 }
 
 void ScanConverter::Grow(size_t extra) {
-    // The last shape's size is the first guess, within reason.
-    const size_t guess = std::min(m_lastCount, size_t(1) << 14);
-    const size_t capacity = std::max({m_capacity * 2, m_count + extra, guess, size_t(16)});
+    const size_t capacity = std::max({m_capacity * 2, m_count + extra, size_t(16)});
     void* grown = std::realloc(m_data, sizeof(pixman_region32_data_t) + capacity * sizeof(pixman_box32_t));
     if (!grown) throw std::bad_alloc();
     m_data = static_cast<pixman_region32_data_t*>(grown);
@@ -80,30 +78,32 @@ void ScanConverter::Polygon(std::span<const POINTAPI> points, int fillMode, pixm
     Reset();
     m_edges.clear();
     if (points.size() >= 3) BuildEdges(points);
+    if (!m_edges.empty()) {
+        // A first guess at the boxes: random outlines give about one per eight edges a row.
+        int32_t bottom = INT32_MIN;
+        for (const Edge& e : m_edges)
+            bottom = std::max(bottom, e.yEnd);
+        const size_t rows = size_t(int64_t(bottom) - m_edges.front().yTop);
+        Reserve(std::min(rows * std::max<size_t>(1, m_edges.size() / 8), kMaxGuess));
+    }
     if (m_active.size() < m_edges.size()) m_active.resize(m_edges.size());
+    if (m_bounds.size() < m_edges.size()) m_bounds.resize(m_edges.size());
     m_activeCount = 0;
 
     const int insideMask = fillMode == WINDING ? -1 : 1;
     size_t next = 0;
     int32_t y = 0;
-    int32_t nextEvent = 0; // the next row where an edge starts or ends
-    bool vertical = false;
+    m_nextEnd = INT32_MAX;
+    m_slanted = 0;
     while (next < m_edges.size() || m_activeCount > 0) {
         if (m_activeCount == 0) y = m_edges[next].yTop;
-        if (m_activeCount == 0 || y == nextEvent) {
-            RemoveEnded(y);
-            for (; next < m_edges.size() && m_edges[next].yTop == y; ++next)
-                Activate(m_edges[next]);
-            nextEvent = next < m_edges.size() ? m_edges[next].yTop : INT32_MAX;
-            vertical = true;
-            for (size_t i = 0; i < m_activeCount; ++i) {
-                nextEvent = std::min(nextEvent, m_active[i].yEnd);
-                vertical = vertical && m_active[i].stepX == 0 && m_active[i].stepRem == 0;
-            }
-            if (m_activeCount == 0) continue;
-        }
+        if (y == m_nextEnd) RemoveEnded(y);
+        for (; next < m_edges.size() && m_edges[next].yTop == y; ++next)
+            Activate(m_edges[next]);
+        if (m_activeCount == 0) continue;
         // While only vertical edges are active every row until the next event is the same.
-        const int32_t rows = vertical ? nextEvent - y : 1;
+        const int32_t nextStart = next < m_edges.size() ? m_edges[next].yTop : INT32_MAX;
+        const int32_t rows = m_slanted == 0 ? std::min(m_nextEnd, nextStart) - y : 1;
         EmitPolygonRows(insideMask, y, rows);
         y += rows;
     }
@@ -115,67 +115,77 @@ void ScanConverter::Activate(const Edge& e) {
     for (; i > 0 && m_active[i - 1].x > e.x; --i)
         m_active[i] = m_active[i - 1];
     m_active[i] = e;
+    m_nextEnd = std::min(m_nextEnd, e.yEnd);
+    m_slanted += e.stepX != 0 || e.stepRem != 0;
 }
 
 void ScanConverter::RemoveEnded(int32_t y) {
     size_t kept = 0;
-    for (size_t i = 0; i < m_activeCount; ++i)
-        if (m_active[i].yEnd > y) m_active[kept++] = m_active[i];
+    m_nextEnd = INT32_MAX;
+    m_slanted = 0;
+    for (size_t i = 0; i < m_activeCount; ++i) {
+        const Edge& e = m_active[i];
+        if (e.yEnd <= y) continue;
+        m_nextEnd = std::min(m_nextEnd, e.yEnd);
+        m_slanted += e.stepX != 0 || e.stepRem != 0;
+        if (kept != i) m_active[kept] = e;
+        ++kept;
+    }
     m_activeCount = kept;
 }
 
 void ScanConverter::EmitPolygonRows(int insideMask, int32_t y, int32_t rows) {
-    Reserve(m_activeCount / 2 + 1);
-    pixman_box32_t* row = Boxes() + m_count;
     Edge* active = m_active.data();
-    const int32_t bottom = y + rows;
+    int32_t* bounds = m_bounds.data();
+    const size_t n = m_activeCount;
     int wind = 0;
     bool was = false;
-    int32_t start = 0;
     size_t count = 0;
-    bool touching = false;
-    int32_t lastEnd = INT32_MIN;
-    for (size_t i = 0; i < m_activeCount; ++i) {
+    int32_t sortedX = INT32_MIN; // the last x of the edges already moved on
+    for (size_t i = 0; i < n; ++i) {
         Edge& e = active[i];
-        // Branch-free: a box is written at every crossing and kept where the winding
-        // leaves the inside past where it entered.
+        // Read once: the stores to `bounds` could otherwise alias the edge.
+        const int32_t x = e.x, rem = e.rem, den = e.den, stepX = e.stepX, stepRem = e.stepRem;
+        // Branch-free: every crossing is written, and kept when it changes inside to
+        // outside or back, so `bounds` holds span starts and ends alternately.
         wind += e.dir;
         const bool now = (wind & insideMask) != 0;
-        const int32_t x = e.x;
-        start ^= (start ^ x) & -int32_t(now & !was);
-        const bool keep = was & !now & (start < x);
-        row[count] = pixman_box32_t{start, y, x, bottom};
-        touching |= keep & (start == lastEnd);
-        lastEnd ^= (lastEnd ^ x) & -int32_t(keep);
-        count += keep;
+        bounds[count] = x;
+        count += now != was;
         was = now;
         // Then on to the next row, also branch-free: a borrow from the remainder moves the
         // crossing one pixel further. Vertical edges stay where they are.
-        const int32_t r = e.rem - e.stepRem;
+        const int32_t r = rem - stepRem;
         const int32_t borrow = r >> 31;
-        e.rem = r + (e.den & borrow);
-        e.x += e.stepX - borrow;
+        const int32_t nextX = x + stepX - borrow;
+        e.rem = r + (den & borrow);
+        e.x = nextX;
         // Edges trade places only where they cross, so this insertion sort of the edges
         // already moved on is near linear. It shifts none that are still to be read.
-        if (i > 0 && active[i - 1].x > e.x) {
+        if (nextX >= sortedX) {
+            sortedX = nextX;
+        } else {
             const Edge moving = e;
             size_t j = i;
-            for (; j > 0 && active[j - 1].x > moving.x; --j)
+            for (; j > 0 && active[j - 1].x > nextX; --j)
                 active[j] = active[j - 1];
             active[j] = moving;
         }
     }
-    if (touching) { // spans that meet are one box
-        size_t merged = 0;
-        for (size_t i = 1; i < count; ++i) {
-            if (row[merged].x2 == row[i].x1)
-                row[merged].x2 = row[i].x2;
-            else
-                row[++merged] = row[i];
-        }
-        count = merged + 1;
+
+    Reserve(count / 2);
+    pixman_box32_t* boxes = Boxes();
+    const size_t first = m_count;
+    size_t end = first;
+    for (size_t i = 0; i + 1 < count; i += 2) {
+        const int32_t x1 = bounds[i], x2 = bounds[i + 1];
+        if (x1 >= x2) continue;
+        if (end > first && boxes[end - 1].x2 == x1)
+            boxes[end - 1].x2 = x2; // spans that meet are one box
+        else
+            boxes[end++] = pixman_box32_t{x1, y, x2, y + rows};
     }
-    CommitRow(y, rows, count);
+    CommitRow(y, rows, end - first);
 }
 
 void ScanConverter::EmitSpan(int32_t y, int32_t rows, int64_t x1, int64_t x2) {
@@ -215,7 +225,7 @@ void ScanConverter::Store(pixman_region32_t* out) {
         const pixman_box32_t& b = Boxes()[0];
         pixman_region32_init_rect(out, b.x1, b.y1, unsigned(b.x2 - b.x1), unsigned(b.y2 - b.y1));
     } else {
-        if (m_capacity > m_count + m_count / 4) { // give back what doubling overshot
+        if (m_capacity > 2 * m_count + 16) { // give back what the first guess overshot
             void* shrunk =
                 std::realloc(m_data, sizeof(pixman_region32_data_t) + m_count * sizeof(pixman_box32_t));
             if (shrunk) {
@@ -230,7 +240,6 @@ void ScanConverter::Store(pixman_region32_t* out) {
         m_data = nullptr;
         m_capacity = 0;
     }
-    m_lastCount = m_count;
 }
 
 void ScanConverter::RoundRect(const RECT& box, int32_t cornerWidth, int32_t cornerHeight,
@@ -238,8 +247,9 @@ void ScanConverter::RoundRect(const RECT& box, int32_t cornerWidth, int32_t corn
     Reset();
     const int64_t l = std::min(box.Left, box.Right), r = std::max(box.Left, box.Right);
     const int64_t t = std::min(box.Top, box.Bottom), b = std::max(box.Top, box.Bottom);
-    const int64_t w = std::clamp<int64_t>(cornerWidth, 0, r - l);
-    const int64_t h = std::clamp<int64_t>(cornerHeight, 0, b - t);
+    // A negative corner size is taken as its size, so a mirrored shape stays rounded.
+    const int64_t w = std::min(std::abs(int64_t(cornerWidth)), r - l);
+    const int64_t h = std::min(std::abs(int64_t(cornerHeight)), b - t);
     if (r - l > 1 && b - t > 1) {
         if (w <= 1 || h <= 1) {
             EmitSpan(int32_t(t), int32_t(b - 1 - t), l, r - 1);
@@ -253,6 +263,7 @@ void ScanConverter::RoundRect(const RECT& box, int32_t cornerWidth, int32_t corn
             const int64_t d1 = 2 * t + h - 1, d2 = 2 * b - 1 - h;
             using U128 = unsigned __int128;
             const U128 aa = U128(a * a), bb = U128(bAxis * bAxis);
+            Reserve(std::min(size_t(b - t), kMaxGuess)); // at most a box a row
             for (int64_t y = t; y < b - 1;) {
                 const int64_t s = 2 * y + 1;
                 const int64_t dy = s < d1 ? d1 - s : (s > d2 ? s - d2 : 0);

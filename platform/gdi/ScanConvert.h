@@ -10,9 +10,11 @@
 // (Foley, van Dam, Feiner, Hughes, "Computer Graphics: Principles and
 // Practice", 2nd ed., section 3.6 "Filling polygons"), each edge stepped from
 // row to row by the book's exact integer quotient-and-remainder increment, so
-// no sample is misplaced by rounding. Rows of spans are written straight into pixman's region data as
-// y-x banded boxes, equal rows coalesced into one band, which is the canonical
-// form pixman keeps, so nothing needs re-validation.
+// no sample is misplaced by rounding. The inner loop is branch-free apart from
+// the rare swap of two crossing edges. Rows of spans are written straight into
+// pixman's region data as y-x banded boxes, equal rows below one another
+// coalesced into one band: the canonical form pixman keeps, so nothing needs
+// re-validation.
 //
 // Ellipses and rounded rectangles test each sample with the exact integer
 // inequality of the ellipse in doubled coordinates and solve it per row with
@@ -61,7 +63,7 @@ public:
     void Polygon(std::span<const POINTAPI> points, int fillMode, pixman_region32_t* out);
 
     // The rounded rectangle of the normalised box `box` whose corners are
-    // quarters of a cornerWidth x cornerHeight ellipse (clamped to the box);
+    // quarters of a |cornerWidth| x |cornerHeight| ellipse (clamped to the box);
     // like the ellipse it leaves out the right column and the bottom row.
     // A corner size of 0 or 1 gives the rectangle [l, r-1) x [t, b-1); full
     // corners give Ellipse(box).
@@ -95,6 +97,7 @@ private:
         if (m_count + extra > m_capacity) Grow(extra);
     }
     void Grow(size_t extra);
+    static constexpr size_t kMaxGuess = size_t(1) << 14; // boxes reserved before they are known
     [[nodiscard]] pixman_box32_t* Boxes() { return reinterpret_cast<pixman_box32_t*>(m_data + 1); }
     // Rows [y, y + rows) hold the one span [x1, x2), or none when it is empty.
     void EmitSpan(int32_t y, int32_t rows, int64_t x1, int64_t x2);
@@ -107,13 +110,15 @@ private:
     std::vector<Edge> m_edges;  // by yTop
     std::vector<Edge> m_active; // the first m_activeCount, by x
     size_t m_activeCount = 0;
+    int32_t m_nextEnd = 0;         // the first row past the end of an active edge
+    size_t m_slanted = 0;          // active edges that are not vertical
+    std::vector<int32_t> m_bounds; // a row's span starts and ends
 
     // The boxes are written straight into a pixman data block (malloc'd, since pixman
     // frees it), which Store hands to the region.
     pixman_region32_data_t* m_data = nullptr;
     size_t m_capacity = 0;
     size_t m_count = 0;
-    size_t m_lastCount = 0;   // the previous shape's box count, a first guess at the next
     size_t m_bandStart = 0;   // first box of the last band
     int32_t m_bandBottom = 0; // one past the last band's rows; INT32_MIN before the first
     int32_t m_minX = 0;

@@ -76,6 +76,16 @@ TEST_F(RegionAlgebra, EveryModeMatchesTheBitmapOracleAlsoWhenDstIsASource) {
     }
 }
 
+TEST_F(RegionAlgebra, PointTestFindsBandsWhereverTheyLie) {
+    // One tall band above many short ones, so a guess from the row's place is far off.
+    Region r(RECT{0, 0, 4, 400});
+    for (int32_t y = 400; y < 440; ++y)
+        r = r.Union(Region(RECT{y % 7, y, y % 7 + 2, y + 1}));
+    r = r.Union(Region(RECT{10, 440, 12, 2000}));
+    const RECT window{-1, -1, 14, 2001};
+    EXPECT_EQ(regiontest::HitMask(r, window), FillMask(r, window));
+}
+
 TEST_F(RegionAlgebra, TypeFollowsThePixelSetNotTheConstruction) {
     const Region left(RECT{0, 0, 5, 4}), right(RECT{5, 0, 9, 4}), below(RECT{0, 4, 5, 8});
     EXPECT_EQ(left.Union(right).Type(), SIMPLEREGION);

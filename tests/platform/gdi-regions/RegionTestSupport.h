@@ -84,8 +84,8 @@ inline bool RoundRectOracle(const RECT& box, int64_t w, int64_t h, int32_t x, in
     const int64_t l = std::min(box.Left, box.Right), r = std::max(box.Left, box.Right);
     const int64_t t = std::min(box.Top, box.Bottom), b = std::max(box.Top, box.Bottom);
     if (r - l <= 1 || b - t <= 1) return false;
-    w = std::clamp<int64_t>(w, 0, r - l);
-    h = std::clamp<int64_t>(h, 0, b - t);
+    w = std::min(std::abs(w), r - l);
+    h = std::min(std::abs(h), b - t);
     if (w <= 1 || h <= 1) return l <= x && x < r - 1 && t <= y && y < b - 1;
     const int64_t sx = 2 * int64_t(x) + 1, sy = 2 * int64_t(y) + 1, a = w - 1, c = h - 1;
     const int64_t x1 = 2 * l + a, x2 = 2 * (r - 1) - a, y1 = 2 * t + c, y2 = 2 * (b - 1) - c;

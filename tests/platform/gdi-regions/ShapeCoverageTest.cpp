@@ -33,7 +33,9 @@ RECT WindowOf(const std::string& mask) {
 // Pentagram through the points of a pentagon, so its centre is wound twice.
 const std::vector<POINTAPI> kStar = {{5, 0}, {8, 10}, {0, 4}, {10, 4}, {2, 10}};
 
-TEST(ShapeCoverage, SmallShapesCoverTheirMasks) {
+class ShapeCoverage : public regiontest::RegionTest {};
+
+TEST_F(ShapeCoverage, SmallShapesCoverTheirMasks) {
     const MaskCase cases[] = {
         {"rectangle: right and bottom edges left out", Region(RECT{1, 1, 4, 3}), R"(
 .....
@@ -172,7 +174,7 @@ TEST(ShapeCoverage, SmallShapesCoverTheirMasks) {
     }
 }
 
-TEST(ShapeCoverage, OversizeCornersGiveTheEllipse) {
+TEST_F(ShapeCoverage, OversizeCornersGiveTheEllipse) {
     for (const RECT box : {RECT{0, 0, 9, 7}, RECT{-3, 2, 8, 14}, RECT{0, 0, 2, 2}, RECT{5, 1, -4, -6}}) {
         EXPECT_EQ(Region::RoundRect(box, 1000, 1000), Region::Ellipse(box));
         const int32_t w = std::abs(box.Right - box.Left), h = std::abs(box.Bottom - box.Top);
@@ -180,7 +182,7 @@ TEST(ShapeCoverage, OversizeCornersGiveTheEllipse) {
     }
 }
 
-TEST(ShapeCoverage, TrianglesSharingAnEdgeTileWithoutGapOrOverlap) {
+TEST_F(ShapeCoverage, TrianglesSharingAnEdgeTileWithoutGapOrOverlap) {
     std::mt19937 rng(20240611);
     std::uniform_int_distribution<int32_t> coord(-20, 20);
     for (int i = 0; i < 500; ++i) {
@@ -197,7 +199,7 @@ TEST(ShapeCoverage, TrianglesSharingAnEdgeTileWithoutGapOrOverlap) {
     }
 }
 
-TEST(ShapeCoverage, RandomPolygonsFollowTheSampleRule) {
+TEST_F(ShapeCoverage, RandomPolygonsFollowTheSampleRule) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<int32_t> coord(-12, 12), count(3, 12);
     for (int i = 0; i < 400; ++i) {
@@ -217,9 +219,9 @@ TEST(ShapeCoverage, RandomPolygonsFollowTheSampleRule) {
     }
 }
 
-TEST(ShapeCoverage, RandomEllipsesAndRoundedRectanglesFollowTheSampleRule) {
+TEST_F(ShapeCoverage, RandomEllipsesAndRoundedRectanglesFollowTheSampleRule) {
     std::mt19937 rng(11);
-    std::uniform_int_distribution<int32_t> coord(-10, 10), corner(-2, 24);
+    std::uniform_int_distribution<int32_t> coord(-10, 10), corner(-24, 24);
     for (int i = 0; i < 400; ++i) {
         const RECT box{coord(rng), coord(rng), coord(rng), coord(rng)};
         const int32_t w = corner(rng), h = corner(rng);
@@ -232,6 +234,7 @@ TEST(ShapeCoverage, RandomEllipsesAndRoundedRectanglesFollowTheSampleRule) {
                   }));
         ASSERT_EQ(HitMask(round, window), FillMask(round, window));
         ASSERT_TRUE(IsCanonical(round));
+        ASSERT_EQ(Region::RoundRect(box, -w, -h), round); // a mirrored corner size stays a size
 
         const Region ellipse = Region::Ellipse(box);
         ASSERT_EQ(FillMask(ellipse, window), regiontest::MaskOf(window, [&](int32_t x, int32_t y) {
@@ -259,7 +262,7 @@ template <class Rule> void ExpectSpanEdgesMatch(const Region& region, Rule&& rul
     });
 }
 
-TEST(ShapeCoverage, CoordinatesAtTheEndsOfTheRangeDoNotOverflow) {
+TEST_F(ShapeCoverage, CoordinatesAtTheEndsOfTheRangeDoNotOverflow) {
     constexpr int32_t lo = gdi::kMinShapeCoordinate, hi = gdi::kMaxShapeCoordinate;
     const std::vector<POINTAPI> sliver = {{lo, 0}, {hi, 3}, {lo + 7, 5}};
     const Region polygon = Region::Polygon(sliver, WINDING);
@@ -273,6 +276,14 @@ TEST(ShapeCoverage, CoordinatesAtTheEndsOfTheRangeDoNotOverflow) {
     ExpectSpanEdgesMatch(ellipse, [&](int32_t x, int32_t y) {
         return regiontest::RoundRectOracle(wide, hi - int64_t(lo), 7, x, y);
     });
+
+    // A million rows, each its own band: far more boxes than the first guess reserves.
+    const std::vector<POINTAPI> steep = {{0, 0}, {1 << 20, 1 << 20}, {0, 1 << 20}};
+    const Region tall = Region::Polygon(steep, WINDING);
+    EXPECT_EQ(tall.BoxCount(), (1 << 20) - 1); // the first row's only sample lies on the right edge
+    EXPECT_TRUE(IsCanonical(tall));
+    for (int32_t y : {1, 777, (1 << 20) - 1})
+        EXPECT_EQ(tall.Contains(y - 1, y), true) << y;
 
     // Tall axis-aligned outlines are rows of one band, not one band per row.
     EXPECT_EQ(Poly({{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}}), Region(RECT{lo, lo, hi, hi}));
