@@ -22,9 +22,9 @@ ole::Variant PointsVariant(const std::vector<POINTAPI>& points) {
 }
 
 ElementRecord RecordOf(const _Element& element) {
-    return {element.GetItemType(),       PointsOf(element.GetRegData()), element.GetCaption(),
-            element.GetItemData(),       element.GetRectangle(),         element.GetBackColor(),
-            element.GetForeColor(),      element.GetBorderColor()};
+    return {element.GetItemType(),  PointsOf(element.GetRegData()), element.GetCaption(),
+            element.GetItemData(),  element.GetRectangle(),         element.GetBackColor(),
+            element.GetForeColor(), element.GetBorderColor()};
 }
 
 ole::Ref<_Element> AddRecordTo(_clElements& elements, const ElementRecord& record, std::u16string key) {

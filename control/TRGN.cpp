@@ -6,6 +6,10 @@
 #include "platform/user/User.h"
 
 TRGN::TRGN() {
+    picImage.SetVisible(false);
+    picImage.SetAutoRedraw(true);
+    picImage.SetAutoSize(true);
+    picImage.SetBorderStyle(0);
     m_store.Elements = ole::MakeRef<clElements>();
     BuildPopupMenu();
     UpdateMenuState();
@@ -46,7 +50,6 @@ void TRGN::Terminate() {
     FreeGripRegions();
     // FIXME: the off-screen surface, the guide lines and the Tools window go with their subsystems.
     m_layers.m_picBackground = nullptr;
-    m_layers.picImage = {};
 }
 
 void TRGN::PutRefElements(ole::Ref<_clElements>) {
@@ -75,21 +78,27 @@ void TRGN::PutScrollBarStyle(ECGScrollBarStyles value) {
 
 void TRGN::PutRefBackgroundPicture(ole::Ref<host::StdPicture> value) {
     m_layers.m_picBackground = value;
-    m_layers.picImage.Picture = std::move(value);
+    picImage.SetPicture(std::move(value));
     // FIXME: the picture layer is rebuilt from it once the draw pipeline exists.
     PropertyChanged(u"BackgroundPicture");
 }
 
-ole::Ref<host::StdPicture> TRGN::GetBackgroundPicture() const { return m_layers.picImage.Picture; }
+ole::Ref<host::StdPicture> TRGN::GetBackgroundPicture() const {
+    return picImage.Picture();
+}
 
-int32_t TRGN::GetBackgroundPictureHeight() const { return m_layers.BackgroundPictureHeight; }
+int32_t TRGN::GetBackgroundPictureHeight() const {
+    return m_layers.BackgroundPictureHeight;
+}
 
 void TRGN::PutBackgroundPictureHeight(int32_t value) {
     m_layers.BackgroundPictureHeight = value;
     PropertyChanged(u"BackgroundPictureHeight");
 }
 
-int32_t TRGN::GetBackgroundPictureWidth() const { return m_layers.BackgroundPictureWidth; }
+int32_t TRGN::GetBackgroundPictureWidth() const {
+    return m_layers.BackgroundPictureWidth;
+}
 
 void TRGN::PutBackgroundPictureWidth(int32_t value) {
     m_layers.BackgroundPictureWidth = value;
@@ -111,7 +120,7 @@ void TRGN::PutForeColor(OLE_COLOR value) {
 void TRGN::PutRefFont(ole::Ref<host::StdFont> value) {
     if (!value) core::Raise(core::kErrInvalidPropertyValue);
     SetFont(*value);
-    m_layers.picImage.Font = value->Clone();
+    picImage.SetFont(*value);
     // FIXME: the GDI font of the off-screen surface is rebuilt once the draw pipeline exists.
     PropertyChanged(u"Font");
 }
@@ -137,7 +146,8 @@ void TRGN::ApplyBorderStyle(ECGBorderStyle value) {
     else
         exStyle |= LONG(WS_EX_CLIENTEDGE);
     SetWindowLongA(hWnd(), GWL_EXSTYLE, exStyle);
-    SetWindowPos(hWnd(), 0, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(hWnd(), 0, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void TRGN::PutFileName(const std::u16string& value) {

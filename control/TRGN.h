@@ -6,17 +6,18 @@
 // elements and regions (TRGNElements.cpp), maps (TRGNFiles.cpp), the context menu
 // (TRGNMenu.cpp); drawing, scrolling, selection marks, editing and the Tools window
 // follow in their own folders.
-#include <array>
-#include <optional>
-#include <span>
-#include <vector>
-
 #include "control/ElementRecord.h"
 #include "control/MenuState.h"
 #include "control/PersistedProperties.h"
 #include "control/TRGNInterface.h"
 #include "control/TRGNState.h"
 #include "platform/host/Menu.h"
+#include "platform/host/PictureBox.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
 
 class TRGN final : public _TRGN {
 public:
@@ -118,10 +119,13 @@ protected:
 
 private:
     // Elements and regions (TRGNElements.cpp).
-    [[nodiscard]] HRGN BuildElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, double zoom = 1) const;
+    [[nodiscard]] HRGN BuildElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points,
+                                          double zoom = 1) const;
     [[nodiscard]] int32_t CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_t itemData,
                                         OLE_COLOR backColor, OLE_COLOR foreColor, OLE_COLOR borderColor,
                                         const ole::Variant& points, const std::u16string& key);
+    // Appends the element with its region at zoom 1, on top; its new index.
+    int32_t AppendElement(const rgn::ElementRecord& record, const std::u16string& key);
     void RebuildRegions();
     void ClearElements();
     void FreeGripRegions();
@@ -130,9 +134,8 @@ private:
 
     // Maps (TRGNFiles.cpp).
     [[nodiscard]] std::vector<rgn::ElementRecord> Records() const;
-    // Replaces every element with the records, each with its region at zoom 1; the
-    // last record ends on top.
-    void LoadRecords(std::span<const rgn::ElementRecord> records);
+    // Each with its region at zoom 1; the last record ends on top.
+    void AppendRecords(std::span<const rgn::ElementRecord> records);
     // The name a file method uses, or nullopt when there is none.
     [[nodiscard]] std::optional<std::u16string> ResolveFileName(std::u16string& sFileName) const;
 
@@ -145,11 +148,16 @@ private:
     [[nodiscard]] host::Menu& MenuItem(rgn::MenuEntry entry) const;
 
     // Persistence (TRGNPersistence.cpp).
-    void ApplyProperty(const rgn::PersistedProperty& property, const ole::Variant& value);
-    [[nodiscard]] ole::Variant PropertyValue(const rgn::PersistedProperty& property) const;
+    struct SettingAccess {
+        ole::Variant (*read)(const TRGN&);
+        void (*apply)(TRGN&, const ole::Variant&);
+    };
+    [[nodiscard]] static const SettingAccess& AccessOf(rgn::ControlProperty id);
 
     void ApplyBorderStyle(ECGBorderStyle value);
 
+    // The picture layer: hidden, keeps what is drawn on it, takes the picture's size.
+    host::PictureBox& picImage = Add<host::PictureBox>(u"picImage", {0, 0, 450, 450});
     rgn::ElementStore m_store;
     rgn::Selection m_select;
     rgn::Settings m_props;

@@ -1,9 +1,6 @@
 #pragma once
 // _TRGN, the region control's interface: its members in the order of the interface
 // slots, and __TRGN, the typed sink of its events. One member table describes both.
-#include <cstdint>
-#include <string>
-
 #include "control/TRGNTypes.h"
 #include "model/ElementsInterface.h"
 #include "model/PlgType.h"
@@ -11,6 +8,9 @@
 #include "platform/host/StdPicture.h"
 #include "platform/host/UserControl.h"
 #include "platform/ole/EventSource.h"
+
+#include <cstdint>
+#include <string>
 
 // The events a host receives; every parameter is by reference.
 class __TRGN : public ole::Object {
@@ -75,9 +75,9 @@ public:
     virtual ole::Variant RedrawPicture() = 0;
     virtual ole::Variant Repaint(bool& bSelect) = 0;
     virtual bool DeleteElement(int32_t ElmIndex) = 0;
-    virtual bool AddElement(PLG_TYPE& eType, std::u16string& eCaption, int32_t& eItemData, OLE_COLOR& eBackColor,
-                            OLE_COLOR& eForeColor, OLE_COLOR& eBorderColor, ole::Variant& Data,
-                            std::u16string& eKey) = 0;
+    virtual bool AddElement(PLG_TYPE& eType, std::u16string& eCaption, int32_t& eItemData,
+                            OLE_COLOR& eBackColor, OLE_COLOR& eForeColor, OLE_COLOR& eBorderColor,
+                            ole::Variant& Data, std::u16string& eKey) = 0;
     [[nodiscard]] virtual bool GetEnableEdit() const = 0;
     virtual void PutEnableEdit(bool value) = 0;
     [[nodiscard]] virtual bool GetShowToolForm() const = 0;

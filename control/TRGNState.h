@@ -1,17 +1,16 @@
 #pragma once
 // The region control's state, grouped by subsystem; the fields keep their documented names.
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "control/DrawOrder.h"
 #include "control/TRGNTypes.h"
 #include "model/ElementsInterface.h"
 #include "model/PlgType.h"
 #include "platform/gdi/GdiTypes.h"
-#include "platform/host/StdFont.h"
 #include "platform/host/StdPicture.h"
 #include "platform/ole/Types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace rgn {
 
@@ -51,16 +50,8 @@ struct Settings {
     bool FindDotForRemove = false;
 };
 
-// The hidden picture box that holds the picture layer. NOTE: a placeholder holding the
-// picture and the font until the host offers picture boxes; the layer's bitmap and DC
-// come with the draw pipeline.
-struct PictureBoxStandIn {
-    ole::Ref<host::StdPicture> Picture;
-    ole::Ref<host::StdFont> Font;
-};
-
+// The picture layer itself is the control's hidden picture box picImage.
 struct DrawingLayers {
-    PictureBoxStandIn picImage;
     ole::Ref<host::StdPicture> m_picBackground;
     int32_t BackgroundPictureWidth = 0;
     int32_t BackgroundPictureHeight = 0;

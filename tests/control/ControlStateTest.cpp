@@ -1,3 +1,4 @@
+#include "control/DotModes.h"
 #include "control/MenuState.h"
 #include "control/PersistedProperties.h"
 
@@ -75,6 +76,28 @@ TEST(EnableEdit, InterplayWithEditMode) {
         const rgn::EnableEditChange change = rgn::SetEnableEdit(c.before, c.enableEdit);
         EXPECT_EQ(change.flags, c.after);
         EXPECT_EQ(change.reselect, c.reselect);
+    }
+}
+
+TEST(DotModes, ArmedOnlyForASelectedElementOfAFittingKind) {
+    struct Case {
+        int32_t selected;
+        PLG_TYPE kind;
+        bool add, remove; // what setting each mode to True arms
+    };
+    const Case cases[] = {
+        {1, plgNormal, true, true},           {1, plgRectangle, true, false}, {1, plgElliptic, false, false},
+        {1, plgRoundRectangle, false, false}, {0, plgNormal, false, false},   {4, plgNormal, false, false},
+    };
+    for (const Case& c : cases) {
+        const rgn::DotSelection s{c.selected, 3, c.kind};
+        EXPECT_EQ(rgn::SetFindDotForAdd(s, true), (rgn::DotModes{c.add, false}))
+            << c.selected << " " << c.kind;
+        EXPECT_EQ(rgn::SetFindDotForRemove(s, true), (rgn::DotModes{false, c.remove}))
+            << c.selected << " " << c.kind;
+        // Setting either to False switches both off.
+        EXPECT_EQ(rgn::SetFindDotForAdd(s, false), rgn::DotModes{});
+        EXPECT_EQ(rgn::SetFindDotForRemove(s, false), rgn::DotModes{});
     }
 }
 

@@ -1,0 +1,143 @@
+// Elements and their regions: building, creating, deleting, clearing and zooming.
+#include "control/ElementConvert.h"
+#include "control/Shape.h"
+#include "control/TRGN.h"
+#include "model/clElements.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/host/StyledControl.h"
+#include "platform/user/User.h"
+
+HRGN TRGN::BuildElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, double zoom) const {
+    const rgn::RegionSpec spec = rgn::DescribeElementRegion(kind, points, zoom);
+    const RECT& c = spec.corners;
+    switch (spec.shape) {
+    case rgn::RegionShape::Polygon:
+        return CreatePolygonRgn(spec.vertices.data(), static_cast<int>(spec.vertices.size()), spec.fillMode);
+    case rgn::RegionShape::Ellipse:
+        return CreateEllipticRgn(c.Left, c.Top, c.Right, c.Bottom);
+    case rgn::RegionShape::Rectangle:
+        return CreateRectRgn(c.Left, c.Top, c.Right, c.Bottom);
+    case rgn::RegionShape::RoundRectangle:
+        return CreateRoundRectRgn(c.Left, c.Top, c.Right, c.Bottom, spec.cornerWidth, spec.cornerHeight);
+    case rgn::RegionShape::None:
+        break;
+    }
+    return 0;
+}
+
+ole::Ref<_Element> TRGN::ElementAt(int32_t index) const {
+    ole::Ref<_Element> element = m_store.Elements->Item(ole::Variant(index));
+    if (!element) core::Raise(core::kErrObjectNotSet);
+    return element;
+}
+
+int32_t TRGN::AppendElement(const rgn::ElementRecord& record, const std::u16string& key) {
+    ole::Ref<_Element> element = rgn::AddRecordTo(*m_store.Elements, record, key);
+    element->PutHandle(BuildElementRegion(record.kind, record.points));
+    ++m_store.ElementsCount;
+    m_store.Order.AddOnTop();
+    return m_store.ElementsCount;
+}
+
+int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_t itemData,
+                            OLE_COLOR backColor, OLE_COLOR foreColor, OLE_COLOR borderColor,
+                            const ole::Variant& points, const std::u16string& key) {
+    if (!m_props.EditMode) return 0;
+    try {
+        std::optional<std::vector<POINTAPI>> used = rgn::NewElementPoints(kind, rgn::GivenPointsOf(points));
+        if (!used) return 0;
+        return AppendElement(
+            {kind, std::move(*used), caption, itemData, {}, backColor, foreColor, borderColor}, key);
+    } catch (const core::RuntimeError&) {
+        return 0;
+    }
+}
+
+bool TRGN::AddElement(PLG_TYPE& eType, std::u16string& eCaption, int32_t& eItemData, OLE_COLOR& eBackColor,
+                      OLE_COLOR& eForeColor, OLE_COLOR& eBorderColor, ole::Variant& Data,
+                      std::u16string& eKey) {
+    if (CreateElement(eType, eCaption, eItemData, eBackColor, eForeColor, eBorderColor, Data, eKey) <= 0)
+        return false;
+    // FIXME: RedrawPicture's picture layer joins the rebuild once the draw pipeline exists.
+    RebuildRegions();
+    return true;
+}
+
+bool TRGN::DeleteElement(int32_t ElmIndex) {
+    if (ElmIndex == 0) return false;
+    ole::Ref<_Element> element = ElementAt(ElmIndex);
+    // NOTE: a region that cannot be freed keeps its element, so it is never lost track of.
+    const HRGN region = element->GetHandle();
+    if (region != 0 && !DeleteObject(region)) return false;
+    element->PutHandle(0);
+
+    if (ElmIndex == m_select.SelectedElement) SetSelected(m_select.SelectedElement, 0);
+    if (ElmIndex == m_select.CopiedElement) m_select.CopiedElement = 0;
+    if (ElmIndex == m_select.HoverElement) m_select.HoverElement = 0;
+    m_store.Elements->Remove(ole::Variant(ElmIndex));
+    --m_store.ElementsCount;
+    m_store.Order.Remove(ElmIndex);
+    // The indices of the elements after it follow them down. The selection still names the
+    // same element, so nothing is announced.
+    m_select.SelectedElement = rgn::IndexAfterDelete(m_select.SelectedElement, ElmIndex);
+    m_select.CopiedElement = rgn::IndexAfterDelete(m_select.CopiedElement, ElmIndex);
+    m_select.HoverElement = rgn::IndexAfterDelete(m_select.HoverElement, ElmIndex);
+    UpdateMenuState();
+    // FIXME: RedrawPicture's picture layer joins the rebuild once the draw pipeline exists.
+    RebuildRegions();
+    return true;
+}
+
+void TRGN::RebuildRegions() {
+    FreeGripRegions();
+    try {
+        for (int32_t i = 1; i <= m_store.ElementsCount; ++i) {
+            ole::Ref<_Element> element = ElementAt(i);
+            const HRGN region = BuildElementRegion(element->GetItemType(),
+                                                   rgn::PointsOf(element->GetRegData()), m_props.ZoomFactor);
+            if (element->GetHandle() != 0) DeleteObject(element->GetHandle());
+            element->PutHandle(region);
+        }
+    } catch (const core::RuntimeError&) {
+        // The first failure stops the rebuild; the elements after it keep their regions.
+    }
+}
+
+void TRGN::ClearElements() {
+    ClearWindowSurface();
+    for (int32_t i = m_store.ElementsCount; i >= 1; --i) {
+        try {
+            ole::Ref<_Element> element = ElementAt(i);
+            if (DeleteObject(element->GetHandle())) m_store.Elements->Remove(ole::Variant(i));
+        } catch (const core::RuntimeError&) {
+            // Nothing to free here; the collection goes anyway.
+        }
+    }
+    m_store.Elements = ole::MakeRef<clElements>();
+    m_store.ElementsCount = 0;
+    m_store.Order.Reset(0);
+}
+
+void TRGN::FreeGripRegions() {
+    for (HRGN grip : m_select.GripRegions)
+        DeleteObject(grip);
+    m_select.GripRegions.clear();
+}
+
+void TRGN::ClearWindowSurface() {
+    if (!hWnd()) return;
+    RECT client;
+    GetClientRect(hWnd(), &client);
+    HBRUSH brush = CreateSolidBrush(host::ToRgb(BackColor()));
+    FillRect(m_layers.m_hDC, &client, brush);
+    DeleteObject(brush);
+}
+
+void TRGN::PutZoomFactor(double value) {
+    ClearWindowSurface();
+    m_props.ZoomFactor = value;
+    RebuildRegions();
+    PropertyChanged(u"ZoomFactor");
+    // FIXME: refreshes the Tools window's status once the window exists.
+}

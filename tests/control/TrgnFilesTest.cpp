@@ -1,0 +1,173 @@
+// Maps through a hosted control: map files and data strings.
+#include "HostedControl.h"
+#include "control/DataString.h"
+#include "platform/core/CodePage.h"
+#include "tests/control/Records.h"
+#include "tests/platform/host/TempFolder.h"
+
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using rgn::ElementRecord;
+using rgn_test::MapWithEveryKind;
+using trgn_test::ElementOf;
+using trgn_test::RegionBox;
+using Order = std::vector<int32_t>;
+
+class Maps : public trgn_test::HostedControl {
+protected:
+    TRGN& WithMap(const std::vector<ElementRecord>& map) {
+        TRGN& c = Place();
+        c.SetPLGData(rgn::FormatPLGData(map));
+        return c;
+    }
+
+    static std::u16string Data(TRGN& c) {
+        std::u16string data;
+        c.GetPLGData(data);
+        return data;
+    }
+
+    static std::u16string Wide(const std::filesystem::path& path) { return core::Utf8ToWide(path.string()); }
+
+    hosttest::TempFolder folder;
+};
+
+TEST_F(Maps, DataStringRoundTripKeepsEveryField) {
+    const std::u16string data = rgn::FormatPLGData(MapWithEveryKind());
+    TRGN& c = WithMap(MapWithEveryKind());
+    EXPECT_EQ(c.GetElementsCount(), 6);
+    EXPECT_EQ(c.DrawOrder(), (Order{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(Data(c), data);
+    // Regions are those of the unzoomed points; kinds that are no shape, or lack points, have none.
+    EXPECT_EQ(RegionBox(ElementOf(c, 1)->GetHandle()), (RECT{0, 0, 50, 50}));
+    for (int32_t i : {5, 6})
+        EXPECT_EQ(ElementOf(c, i)->GetHandle(), 0) << i;
+    EXPECT_EQ(Data(Place()), u""); // no elements
+}
+
+TEST_F(Maps, DataStringReplacesTheElements) {
+    TRGN& c = WithMap(MapWithEveryKind());
+    c.SetPLGData(rgn::FormatPLGData(std::vector<ElementRecord>{MapWithEveryKind()[2]}));
+    EXPECT_EQ(c.GetElementsCount(), 1);
+    EXPECT_EQ(ElementOf(c, 1)->GetItemType(), plgElliptic);
+    c.SetPLGData(u"");
+    EXPECT_EQ(c.GetElementsCount(), 0);
+    EXPECT_TRUE(c.DrawOrder().empty());
+}
+
+TEST_F(Maps, FileRoundTripKeepsEveryFieldAndResetsTheOrder) {
+    TRGN& c = WithMap(MapWithEveryKind());
+    int32_t three = 3;
+    c.BringToFront(three);
+    c.PutZoomFactor(2);
+    std::u16string name = Wide(folder / "map.rgn");
+    EXPECT_TRUE(c.FileSave(name));
+
+    c.SetPLGData(u"");
+    EXPECT_TRUE(c.FileRead(name));
+    EXPECT_EQ(Data(c), rgn::FormatPLGData(MapWithEveryKind()));
+    EXPECT_EQ(c.DrawOrder(), (Order{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(RegionBox(ElementOf(c, 1)->GetHandle()), (RECT{0, 0, 50, 50})); // zoom 1 until it is set again
+    // System colours are written as negative decimals.
+    EXPECT_NE(hosttest::ReadBytes(folder / "map.rgn").find("|-2147483643|-2147483640|0|"), std::string::npos);
+}
+
+TEST_F(Maps, AnEmptyNameUsesFileName) {
+    TRGN& c = WithMap(MapWithEveryKind());
+    std::u16string none;
+    EXPECT_FALSE(c.FileSave(none));
+    EXPECT_FALSE(c.FileRead(none));
+    EXPECT_EQ(c.GetElementsCount(), 6); // nothing changed
+
+    c.PutFileName(Wide(folder / "default.rgn"));
+    EXPECT_TRUE(c.FileSave(none));
+    EXPECT_EQ(none, c.GetFileName()); // the caller's variable gets the name used
+    std::u16string other = Wide(folder / "other.rgn");
+    EXPECT_TRUE(c.FileSave(other));
+    EXPECT_EQ(c.GetFileName(), Wide(folder / "default.rgn"));
+    none.clear();
+    EXPECT_TRUE(c.FileRead(none));
+    EXPECT_EQ(none, c.GetFileName());
+    EXPECT_EQ(c.GetElementsCount(), 6);
+}
+
+TEST_F(Maps, NoElementsMakeAnEmptyFileAndAnEmptyFileNoElements) {
+    TRGN& c = Place();
+    std::u16string name = Wide(folder / "empty.rgn");
+    EXPECT_TRUE(c.FileSave(name));
+    EXPECT_EQ(std::filesystem::file_size(folder / "empty.rgn"), 0u);
+    EXPECT_TRUE(c.FileRead(name));
+    EXPECT_EQ(c.GetElementsCount(), 0);
+}
+
+TEST_F(Maps, AMissingFileLeavesNoElements) {
+    TRGN& c = WithMap(MapWithEveryKind());
+    std::u16string name = Wide(folder / "missing.rgn");
+    EXPECT_FALSE(c.FileRead(name));
+    EXPECT_EQ(c.GetElementsCount(), 0);
+    EXPECT_TRUE(c.DrawOrder().empty());
+}
+
+TEST_F(Maps, LineFeedsAloneDoNotEndALine) {
+    const std::string marker = "\xC5\xC2";
+    hosttest::WriteBytes(folder / "lf.rgn", "3|0,50/0,50|A|1|0,0,0,0|1|2|3|" + marker +
+                                                "\n3|0,9/0,9|B|2|0,0,0,0|1|2|3|" + marker + "\n");
+    TRGN& c = Place();
+    std::u16string name = Wide(folder / "lf.rgn");
+    EXPECT_TRUE(c.FileRead(name));
+    ASSERT_EQ(c.GetElementsCount(), 1);
+    EXPECT_EQ(ElementOf(c, 1)->GetCaption(), u"A");
+}
+
+class FailedSave : public Maps {
+protected:
+    void SetUp() override {
+        Maps::SetUp();
+        hosttest::WriteBytes(folder / "map.rgn", kOld);
+    }
+    // The old file is as it was, and nothing else is in its folder.
+    void ExpectUntouched() {
+        EXPECT_EQ(hosttest::ReadBytes(folder / "map.rgn"), kOld);
+        EXPECT_EQ(folder.EntryCount(), 1u);
+    }
+    std::u16string name = Wide(folder / "map.rgn");
+    static constexpr const char* kOld = "old content\r\n";
+};
+
+TEST_F(FailedSave, AnElementWithoutAPointArrayLeavesTheOldFile) {
+    TRGN& c = WithMap(MapWithEveryKind());
+    ElementOf(c, 4)->PutRegData(ole::Variant(u"not points"));
+    EXPECT_FALSE(c.FileSave(name));
+    ExpectUntouched();
+}
+
+TEST_F(FailedSave, AFolderThatCannotBeWrittenLeavesTheOldFile) {
+    TRGN& c = WithMap(MapWithEveryKind());
+    ::chmod(folder.Path().c_str(), 0500);
+    const bool writable = ::access(folder.Path().c_str(), W_OK) == 0;
+    const bool saved = !writable && c.FileSave(name);
+    ::chmod(folder.Path().c_str(), 0700);
+    if (writable) GTEST_SKIP() << "the folder stays writable for this user";
+    EXPECT_FALSE(saved);
+    ExpectUntouched();
+}
+
+TEST_F(Maps, SavingWhereNoFileCanBeFails) {
+    TRGN& c = WithMap(MapWithEveryKind());
+    std::u16string inMissingFolder = Wide(folder / "no" / "map.rgn");
+    EXPECT_FALSE(c.FileSave(inMissingFolder));
+    EXPECT_EQ(folder.EntryCount(), 0u);
+    // The new file is written in full and then cannot take the place of a folder.
+    std::filesystem::create_directory(folder / "taken.rgn");
+    std::u16string onAFolder = Wide(folder / "taken.rgn");
+    EXPECT_FALSE(c.FileSave(onAFolder));
+    EXPECT_EQ(folder.EntryCount(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.rgn"));
+}
+
+} // namespace
