@@ -14,7 +14,7 @@ namespace {
 
 enum : DISPID {
     kElements = 0x4003001D,
-    kDraw = 0x60030015,
+    kGetActiveWidth = 0x60030051,
     kElementsCount = 0x6803000C,
     kFileName = 0x6803000B,
     kFileRead = 0x60030021,
@@ -106,10 +106,10 @@ TEST_F(Host, DrivesTheControlByDispatchIdentifiers) {
     // A member of a later subsystem answers error 438.
     std::vector<ole::Variant> none;
     ole::ErrorInfo error;
-    EXPECT_EQ(trgn->Invoke(kDraw, DISPATCH_METHOD, none, nullptr, &error), DISP_E_EXCEPTION);
+    EXPECT_EQ(trgn->Invoke(kGetActiveWidth, DISPATCH_METHOD, none, nullptr, &error), DISP_E_EXCEPTION);
     EXPECT_EQ(error.number, 438);
 
-    EXPECT_EQ(log->changes, (std::vector<std::string>{"0>2", "2>1"}));
+    EXPECT_EQ(log->changes, (std::vector<std::string>{"0>2"})); // moving down is no change
     trgn->Events()->Disconnect(cookie);
     form.Unload();
 }
