@@ -1,9 +1,10 @@
 #include "platform/display/Display.h"
 
+#include "platform/display/SdlBackend.h"
+#include "platform/user/User.h"
+
 #include <cstdlib>
 #include <memory>
-
-#include "platform/display/SdlBackend.h"
 
 namespace display {
 
@@ -38,6 +39,16 @@ HeadlessBackend* UseHeadless(SIZE screen) {
 
 HeadlessBackend* Headless() {
     return g_headless && user::HasBackend() && &user::Backend() == g_headless ? g_headless : nullptr;
+}
+
+bool WriteScreenshot(const std::string& utf8Path, HWND window, std::string* error) {
+    HeadlessBackend* screen = Headless();
+    if (!screen) {
+        if (error) *error = "no headless screen";
+        return false;
+    }
+    user::PumpMessages();
+    return gdi::WritePngFile(window ? screen->WindowShot(window) : screen->Screenshot(), utf8Path, error);
 }
 
 } // namespace display

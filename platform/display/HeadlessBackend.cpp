@@ -1,9 +1,9 @@
 #include "platform/display/HeadlessBackend.h"
 
-#include <algorithm>
-
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+
+#include <algorithm>
 
 namespace display {
 
@@ -46,19 +46,32 @@ std::optional<user::InputEvent> HeadlessBackend::PollEvent() {
     return e;
 }
 
-void HeadlessBackend::Push(user::InputEvent event) { m_events.push_back(std::move(event)); }
+void HeadlessBackend::Push(user::InputEvent event) {
+    m_events.push_back(std::move(event));
+}
+
+user::InputEvent HeadlessBackend::Event(user::InputEvent::Kind kind) const {
+    user::InputEvent e;
+    e.kind = kind;
+    e.pos = m_pointer;
+    return e;
+}
 
 void HeadlessBackend::MoveMouse(int x, int y) {
     m_pointer = {x, y};
-    Push({user::InputEvent::Kind::MouseMove, m_pointer});
+    Push(Event(user::InputEvent::Kind::MouseMove));
 }
 
 void HeadlessBackend::Press(user::MouseButton button) {
-    Push({user::InputEvent::Kind::ButtonDown, m_pointer, button});
+    user::InputEvent e = Event(user::InputEvent::Kind::ButtonDown);
+    e.button = button;
+    Push(std::move(e));
 }
 
 void HeadlessBackend::Release(user::MouseButton button) {
-    Push({user::InputEvent::Kind::ButtonUp, m_pointer, button});
+    user::InputEvent e = Event(user::InputEvent::Kind::ButtonUp);
+    e.button = button;
+    Push(std::move(e));
 }
 
 void HeadlessBackend::Click(int x, int y, user::MouseButton button) {
@@ -68,14 +81,14 @@ void HeadlessBackend::Click(int x, int y, user::MouseButton button) {
 }
 
 void HeadlessBackend::KeyDown(int vk, const std::string& text) {
-    user::InputEvent e{user::InputEvent::Kind::KeyDown, m_pointer};
+    user::InputEvent e = Event(user::InputEvent::Kind::KeyDown);
     e.vk = vk;
     e.text = text;
     Push(std::move(e));
 }
 
 void HeadlessBackend::KeyUp(int vk) {
-    user::InputEvent e{user::InputEvent::Kind::KeyUp, m_pointer};
+    user::InputEvent e = Event(user::InputEvent::Kind::KeyUp);
     e.vk = vk;
     Push(std::move(e));
 }
@@ -99,7 +112,8 @@ gdi::Image HeadlessBackend::Screenshot() const {
             if (sy < 0 || sy >= m_screen.cy) continue;
             for (int32_t x = 0; x < s.pixels.width; ++x) {
                 int32_t sx = s.rect.Left + x;
-                if (sx >= 0 && sx < m_screen.cx) screen.pixels[size_t(sy) * size_t(m_screen.cx) + size_t(sx)] = s.pixels.At(x, y);
+                if (sx >= 0 && sx < m_screen.cx)
+                    screen.pixels[size_t(sy) * size_t(m_screen.cx) + size_t(sx)] = s.pixels.At(x, y);
             }
         }
     }

@@ -2,13 +2,13 @@
 // A backend with no screen of its own: a virtual screen (1024 x 768 unless set) made of
 // the surfaces presented to it, input that tests inject (it travels the same way as a
 // real backend's), and screenshots.
-#include <deque>
-#include <map>
-#include <vector>
-
 #include "platform/gdi/Picture.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserDefs.h"
+
+#include <deque>
+#include <map>
+#include <vector>
 
 namespace display {
 
@@ -59,6 +59,7 @@ private:
     };
 
     void Push(user::InputEvent event);
+    [[nodiscard]] user::InputEvent Event(user::InputEvent::Kind kind) const;
 
     SIZE m_screen;
     std::map<user::SurfaceId, Surface> m_surfaces;

@@ -1,10 +1,9 @@
 #include "platform/display/SdlBackend.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-
 #include "platform/display/SdlKeys.h"
+
+#include <SDL.h>
+#include <algorithm>
 
 namespace display {
 
@@ -36,19 +35,27 @@ SDL_Cursor* UpArrowCursor() {
 
 SDL_SystemCursor SystemCursor(user::CursorShape shape) {
     switch (shape) {
-    case user::CursorShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
-    case user::CursorShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
-    case user::CursorShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
-    case user::CursorShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-    case user::CursorShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case user::CursorShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-    default: return SDL_SYSTEM_CURSOR_ARROW;
+    case user::CursorShape::IBeam:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case user::CursorShape::SizeAll:
+        return SDL_SYSTEM_CURSOR_SIZEALL;
+    case user::CursorShape::SizeNS:
+        return SDL_SYSTEM_CURSOR_SIZENS;
+    case user::CursorShape::SizeWE:
+        return SDL_SYSTEM_CURSOR_SIZEWE;
+    case user::CursorShape::SizeNWSE:
+        return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case user::CursorShape::SizeNESW:
+        return SDL_SYSTEM_CURSOR_SIZENESW;
+    default:
+        return SDL_SYSTEM_CURSOR_ARROW;
     }
 }
 
 user::MouseButton Button(Uint8 b) {
-    return b == SDL_BUTTON_RIGHT ? user::MouseButton::Right
-           : b == SDL_BUTTON_MIDDLE ? user::MouseButton::Middle : user::MouseButton::Left;
+    return b == SDL_BUTTON_RIGHT    ? user::MouseButton::Right
+           : b == SDL_BUTTON_MIDDLE ? user::MouseButton::Middle
+                                    : user::MouseButton::Left;
 }
 
 } // namespace
@@ -60,15 +67,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Start() {
 }
 
 SdlBackend::~SdlBackend() {
-    for (auto& [id, s] : m_surfaces) SDL_DestroyWindow(s->window);
-    for (auto& [shape, cursor] : m_cursors) SDL_FreeCursor(cursor);
+    for (auto& [id, s] : m_surfaces)
+        SDL_DestroyWindow(s->window);
+    for (auto& [shape, cursor] : m_cursors)
+        SDL_FreeCursor(cursor);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 user::SurfaceId SdlBackend::CreateSurface(const RECT& r) {
     auto s = std::make_unique<Surface>();
-    s->window = SDL_CreateWindow("", r.Left, r.Top, std::max(r.Right - r.Left, 1), std::max(r.Bottom - r.Top, 1),
-                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    s->window = SDL_CreateWindow("", r.Left, r.Top, std::max(r.Right - r.Left, 1),
+                                 std::max(r.Bottom - r.Top, 1), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!s->window) return 0;
     SDL_SetWindowHitTest(s->window, &HitTest, &s->dragArea);
     user::SurfaceId id = m_nextId++;
@@ -163,7 +172,8 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
             if (!out.vk) continue;
             SDL_Event text;
             // What the key typed comes as the next event; it travels with the key down.
-            if (e.type == SDL_KEYDOWN && SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
+            if (e.type == SDL_KEYDOWN &&
+                SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
                 out.text = text.text.text;
             return out;
         }
@@ -185,7 +195,8 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
             out.surface = IdOf(e.window.windowID);
             if (!out.surface) continue;
             return out;
-        default: continue;
+        default:
+            continue;
         }
     }
     return std::nullopt;
@@ -201,11 +212,15 @@ void SdlBackend::WaitForInput(int timeoutMs) {
 
 void SdlBackend::SetCursorShape(user::CursorShape shape) {
     SDL_Cursor*& cursor = m_cursors[shape];
-    if (!cursor) cursor = shape == user::CursorShape::UpArrow ? UpArrowCursor() : SDL_CreateSystemCursor(SystemCursor(shape));
+    if (!cursor)
+        cursor = shape == user::CursorShape::UpArrow ? UpArrowCursor()
+                                                     : SDL_CreateSystemCursor(SystemCursor(shape));
     if (cursor) SDL_SetCursor(cursor);
 }
 
-void SdlBackend::WarpCursor(POINTAPI pos) { SDL_WarpMouseGlobal(pos.X, pos.Y); }
+void SdlBackend::WarpCursor(POINTAPI pos) {
+    SDL_WarpMouseGlobal(pos.X, pos.Y);
+}
 
 SIZE SdlBackend::ScreenSize() const {
     SDL_Rect r;
@@ -226,6 +241,8 @@ std::string SdlBackend::ClipboardText() const {
     return out;
 }
 
-void SdlBackend::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+void SdlBackend::SetClipboardText(const std::string& utf8) {
+    SDL_SetClipboardText(utf8.c_str());
+}
 
 } // namespace display

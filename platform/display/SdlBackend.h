@@ -2,10 +2,10 @@
 // Real windows through SDL2: each top-level window is a borderless SDL window showing
 // the frame the platform drew, with a hit-test area so the desktop can move it by its
 // caption. Real mouse, keyboard and text input become backend events.
+#include "platform/user/DisplayBackend.h"
+
 #include <map>
 #include <memory>
-
-#include "platform/user/DisplayBackend.h"
 
 struct SDL_Window;
 struct SDL_Cursor;

@@ -1,10 +1,10 @@
 // The backend in use and how the default one is made.
-#include <cstdlib>
-
 #include "platform/gdi/Gdi.h"
-#include "platform/user/DisplayBackend.h"
 #include "platform/user/Dispatch.h"
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/User.h"
+
+#include <cstdlib>
 
 namespace user {
 
@@ -42,8 +42,12 @@ bool SetBackend(std::unique_ptr<DisplayBackend> backend) {
     return true;
 }
 
-bool HasBackend() { return Installed() != nullptr; }
+bool HasBackend() {
+    return Installed() != nullptr;
+}
 
-void SetDefaultBackendFactory(BackendFactory factory) { g_factory = factory; }
+void SetDefaultBackendFactory(BackendFactory factory) {
+    g_factory = factory;
+}
 
 } // namespace user

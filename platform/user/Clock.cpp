@@ -19,7 +19,9 @@ Clock* g_installed = nullptr;
 
 MonotonicClock::MonotonicClock() : m_startNs(SteadyNs()) {}
 
-int64_t MonotonicClock::NowMs() const { return (SteadyNs() - m_startNs) / 1000000; }
+int64_t MonotonicClock::NowMs() const {
+    return (SteadyNs() - m_startNs) / 1000000;
+}
 
 void MonotonicClock::WaitUntil(int64_t deadlineMs) {
     int64_t left = deadlineMs - NowMs();
@@ -35,6 +37,8 @@ Clock& CurrentClock() {
     return g_installed ? *g_installed : monotonic;
 }
 
-void SetClock(Clock* clock) { g_installed = clock; }
+void SetClock(Clock* clock) {
+    g_installed = clock;
+}
 
 } // namespace user

@@ -1,12 +1,12 @@
 // The default handling of every message a window procedure leaves alone.
-#include <algorithm>
-#include <cstring>
-
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -25,15 +25,20 @@ LRESULT HitTest(HWND hwnd, LPARAM lParam) {
 const char* FrameCursor(LRESULT hit) {
     switch (hit) {
     case HTLEFT:
-    case HTRIGHT: return IDC_SIZEWE;
+    case HTRIGHT:
+        return IDC_SIZEWE;
     case HTTOP:
-    case HTBOTTOM: return IDC_SIZENS;
+    case HTBOTTOM:
+        return IDC_SIZENS;
     case HTTOPLEFT:
     case HTBOTTOMRIGHT:
-    case HTGROWBOX: return IDC_SIZENWSE;
+    case HTGROWBOX:
+        return IDC_SIZENWSE;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return IDC_SIZENESW;
-    default: return IDC_ARROW;
+    case HTBOTTOMLEFT:
+        return IDC_SIZENESW;
+    default:
+        return IDC_ARROW;
     }
 }
 
@@ -82,11 +87,20 @@ LRESULT OnEraseBackground(HWND hwnd, HDC hdc) {
 
 LRESULT OnSysCommand(HWND hwnd, WPARAM command) {
     switch (command & 0xFFF0) {
-    case SC_CLOSE: SendMessageA(hwnd, WM_CLOSE, 0, 0); break;
-    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
-    case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
-    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
-    default: break;
+    case SC_CLOSE:
+        SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case SC_MINIMIZE:
+        ShowWindow(hwnd, SW_MINIMIZE);
+        break;
+    case SC_MAXIMIZE:
+        ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+        break;
+    case SC_RESTORE:
+        ShowWindow(hwnd, SW_RESTORE);
+        break;
+    default:
+        break;
     }
     return 0;
 }
@@ -94,11 +108,23 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM command) {
 LRESULT OnNcButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
     POINTAPI screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (LRESULT(hit)) {
-    case HTCLOSE: user::BeginCloseBoxTracking(hwnd); break;
-    case HTVSCROLL: user::BeginScrollTracking(hwnd, SB_VERT, screen); break;
-    case HTHSCROLL: user::BeginScrollTracking(hwnd, SB_HORZ, screen); break;
-    case HTMENU: user::BeginMenuBarTracking(hwnd, screen); break;
-    default: break;
+    case HTCLOSE:
+        user::BeginCloseBoxTracking(hwnd);
+        break;
+    case HTCAPTION:
+        user::BeginCaptionDrag(hwnd, screen);
+        break;
+    case HTVSCROLL:
+        user::BeginScrollTracking(hwnd, SB_VERT, screen);
+        break;
+    case HTHSCROLL:
+        user::BeginScrollTracking(hwnd, SB_HORZ, screen);
+        break;
+    case HTMENU:
+        user::BeginMenuBarTracking(hwnd, screen);
+        break;
+    default:
+        break;
     }
     return 0;
 }
@@ -119,23 +145,35 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = d.Find(hwnd);
     if (!w) return 0;
     switch (msg) {
-    case WM_NCCREATE: return TRUE;
-    case WM_NCHITTEST: return HitTest(hwnd, lParam);
-    case WM_SETCURSOR: return OnSetCursor(hwnd, wParam, lParam);
+    case WM_NCCREATE:
+        return TRUE;
+    case WM_NCHITTEST:
+        return HitTest(hwnd, lParam);
+    case WM_SETCURSOR:
+        return OnSetCursor(hwnd, wParam, lParam);
     case WM_MOUSEACTIVATE:
         if (w->parent) {
             if (LRESULT answer = SendMessageA(w->parent, WM_MOUSEACTIVATE, wParam, lParam)) return answer;
         }
         return MA_ACTIVATE;
-    case WM_WINDOWPOSCHANGED: OnWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam)); return 0;
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
-    case WM_SYSCOMMAND: return OnSysCommand(hwnd, wParam);
-    case WM_NCACTIVATE: user::MarkFrameDirty(hwnd); return TRUE;
+    case WM_WINDOWPOSCHANGED:
+        OnWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        return OnSysCommand(hwnd, wParam);
+    case WM_NCACTIVATE:
+        user::MarkFrameDirty(hwnd);
+        return TRUE;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && d.focus != hwnd && !d.IsAncestor(hwnd, d.focus))
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && d.focus != hwnd &&
+            !d.IsAncestor(hwnd, d.focus))
             SetFocus(hwnd);
         return 0;
-    case WM_ERASEBKGND: return OnEraseBackground(hwnd, HDC(wParam));
+    case WM_ERASEBKGND:
+        return OnEraseBackground(hwnd, HDC(wParam));
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
@@ -146,9 +184,13 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
         user::MarkFrameDirty(hwnd);
         return TRUE;
-    case WM_GETTEXT: return CopyText(w->text, wParam, lParam);
-    case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
-    case WM_NCLBUTTONDOWN: return OnNcButtonDown(hwnd, wParam, lParam);
-    default: return 0;
+    case WM_GETTEXT:
+        return CopyText(w->text, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return LRESULT(w->text.size());
+    case WM_NCLBUTTONDOWN:
+        return OnNcButtonDown(hwnd, wParam, lParam);
+    default:
+        return 0;
     }
 }

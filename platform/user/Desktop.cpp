@@ -22,7 +22,9 @@ HWND Desktop::Add(Window window) {
     return h;
 }
 
-void Desktop::Remove(HWND hwnd) { m_windows.Remove(hwnd); }
+void Desktop::Remove(HWND hwnd) {
+    m_windows.Remove(hwnd);
+}
 
 std::shared_ptr<const WindowClass> Desktop::FindClass(const std::string& name) const {
     auto it = m_classes.find(FoldCase(name));
@@ -36,7 +38,9 @@ bool Desktop::AddClass(WindowClass wc) {
     return true;
 }
 
-bool Desktop::RemoveClass(const std::string& name) { return m_classes.erase(FoldCase(name)) > 0; }
+bool Desktop::RemoveClass(const std::string& name) {
+    return m_classes.erase(FoldCase(name)) > 0;
+}
 
 std::vector<HWND>& Desktop::SiblingsOf(const Window& w) {
     if (Window* parent = Find(w.parent)) return parent->children;
@@ -45,7 +49,8 @@ std::vector<HWND>& Desktop::SiblingsOf(const Window& w) {
 
 HWND Desktop::TopLevelOf(HWND hwnd) {
     Window* w = Find(hwnd);
-    while (w && w->parent) w = Find(w->parent);
+    while (w && w->parent)
+        w = Find(w->parent);
     return w ? w->self : 0;
 }
 

@@ -3,13 +3,13 @@
 // the classes, the top-level z-order and who has activation, focus and capture.
 // Internal to user/; every call re-reads windows after sending a message, because the
 // message may have destroyed them.
+#include "platform/core/HandleTable.h"
+#include "platform/user/Window.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/core/HandleTable.h"
-#include "platform/user/Window.h"
 
 namespace user {
 

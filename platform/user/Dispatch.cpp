@@ -1,12 +1,12 @@
 #include "platform/user/Dispatch.h"
 
-#include <cstdio>
-#include <exception>
-#include <vector>
-
 #include "platform/core/RuntimeError.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/User.h"
+
+#include <cstdio>
+#include <exception>
+#include <vector>
 
 namespace user {
 
@@ -84,7 +84,9 @@ WNDPROC ResolveProc(LONG_PTR value) {
     return reinterpret_cast<WNDPROC>(value);
 }
 
-void SetErrorHook(ErrorHook hook) { Hook() = std::move(hook); }
+void SetErrorHook(ErrorHook hook) {
+    Hook() = std::move(hook);
+}
 
 } // namespace user
 
@@ -111,5 +113,9 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return user::CallProcGuarded(w->proc, hwnd, msg, wParam, lParam);
 }
 
-void SetLastError(DWORD error) { user::Desktop::Get().lastError = error; }
-DWORD GetLastError() { return user::Desktop::Get().lastError; }
+void SetLastError(DWORD error) {
+    user::Desktop::Get().lastError = error;
+}
+DWORD GetLastError() {
+    return user::Desktop::Get().lastError;
+}

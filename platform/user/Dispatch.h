@@ -1,9 +1,9 @@
 #pragma once
 // The one boundary every window procedure and timer callback is called through.
 // Internal to user/.
-#include <string>
-
 #include "platform/user/UserDefs.h"
+
+#include <string>
 
 namespace user {
 

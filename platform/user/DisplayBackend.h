@@ -3,15 +3,15 @@
 // top-level surfaces with pixels the window services drew, and reports raw input in
 // screen coordinates; everything else (hit testing, capture, activation, frames) is
 // decided above it, so every backend behaves the same.
+#include "platform/core/Geometry.h"
+#include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/Surface.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-
-#include "platform/core/Geometry.h"
-#include "platform/gdi/GdiDefs.h"
-#include "platform/gdi/Surface.h"
 
 namespace user {
 

@@ -1,21 +1,23 @@
 // Activation, focus, capture and the cursor shape.
-#include <algorithm>
-
 #include "platform/user/Desktop.h"
 #include "platform/user/Input.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <algorithm>
 
 using user::Desktop;
 using user::Window;
 
 namespace {
 
-constexpr uintptr_t kCursorIds[] = {kIdcArrow,    kIdcIBeam,    kIdcSizeAll, kIdcSizeNS,
-                                    kIdcSizeWE,   kIdcSizeNWSE, kIdcSizeNESW, kIdcUpArrow};
+constexpr uintptr_t kCursorIds[] = {kIdcArrow,  kIdcIBeam,    kIdcSizeAll,  kIdcSizeNS,
+                                    kIdcSizeWE, kIdcSizeNWSE, kIdcSizeNESW, kIdcUpArrow};
 
 // Cursor handles are fixed: kind Cursor, generation 1, the shape's index.
-HCURSOR CursorHandle(size_t shape) { return (uint32_t(core::HandleKind::Cursor) << 28) | (1u << 20) | uint32_t(shape); }
+HCURSOR CursorHandle(size_t shape) {
+    return (uint32_t(core::HandleKind::Cursor) << 28) | (1u << 20) | uint32_t(shape);
+}
 
 HCURSOR g_cursor = 0;
 
@@ -36,7 +38,8 @@ HWND SetActiveWindow(HWND hwnd) {
     if (d.Find(old)) {
         if (!SendMessageA(old, WM_NCACTIVATE, FALSE, 0)) return 0;
         user::MarkFrameDirty(old);
-        if (Window* w = d.Find(old)) SendMessageA(old, WM_ACTIVATE, MAKEWPARAM(int(WA_INACTIVE), w->minimized), LPARAM(hwnd));
+        if (Window* w = d.Find(old))
+            SendMessageA(old, WM_ACTIVATE, MAKEWPARAM(int(WA_INACTIVE), w->minimized), LPARAM(hwnd));
     }
     d.active = hwnd;
     if (!hwnd || !d.Find(hwnd)) {
@@ -48,13 +51,20 @@ HWND SetActiveWindow(HWND hwnd) {
     user::MarkFrameDirty(hwnd);
     bool click = user::MouseKeyFlags() & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
     if (Window* w = d.Find(hwnd))
-        SendMessageA(hwnd, WM_ACTIVATE, MAKEWPARAM(int(click ? WA_CLICKACTIVE : WA_ACTIVE), w->minimized), LPARAM(old));
+        SendMessageA(hwnd, WM_ACTIVATE, MAKEWPARAM(int(click ? WA_CLICKACTIVE : WA_ACTIVE), w->minimized),
+                     LPARAM(old));
     return old;
 }
 
-HWND GetActiveWindow() { return Desktop::Get().active; }
-HWND GetForegroundWindow() { return Desktop::Get().active; }
-BOOL SetForegroundWindow(HWND hwnd) { return Desktop::Get().Find(hwnd) && (SetActiveWindow(hwnd), TRUE); }
+HWND GetActiveWindow() {
+    return Desktop::Get().active;
+}
+HWND GetForegroundWindow() {
+    return Desktop::Get().active;
+}
+BOOL SetForegroundWindow(HWND hwnd) {
+    return Desktop::Get().Find(hwnd) && (SetActiveWindow(hwnd), TRUE);
+}
 
 HWND SetFocus(HWND hwnd) {
     Desktop& d = Desktop::Get();
@@ -74,7 +84,9 @@ HWND SetFocus(HWND hwnd) {
     return d.Find(old) ? old : 0;
 }
 
-HWND GetFocus() { return Desktop::Get().focus; }
+HWND GetFocus() {
+    return Desktop::Get().focus;
+}
 
 HWND SetCapture(HWND hwnd) {
     Desktop& d = Desktop::Get();
@@ -93,7 +105,9 @@ BOOL ReleaseCapture() {
     return TRUE;
 }
 
-HWND GetCapture() { return Desktop::Get().capture; }
+HWND GetCapture() {
+    return Desktop::Get().capture;
+}
 
 HCURSOR LoadCursorA(HINSTANCE, const char* name) {
     auto id = reinterpret_cast<uintptr_t>(name);
@@ -111,7 +125,9 @@ HCURSOR SetCursor(HCURSOR cursor) {
     return old;
 }
 
-HCURSOR GetCursor() { return g_cursor; }
+HCURSOR GetCursor() {
+    return g_cursor;
+}
 
 namespace user {
 
@@ -121,7 +137,8 @@ void ActivateNextAfter(HWND hwnd) {
     HWND next = w && Activatable(w->owner) ? w->owner : 0;
     if (!next) {
         auto& tops = d.TopLevels();
-        auto it = std::find_if(tops.begin(), tops.end(), [hwnd](HWND h) { return h != hwnd && Activatable(h); });
+        auto it =
+            std::find_if(tops.begin(), tops.end(), [hwnd](HWND h) { return h != hwnd && Activatable(h); });
         next = it != tops.end() ? *it : 0;
     }
     if (d.active == hwnd || d.active == 0) SetActiveWindow(next);

@@ -1,9 +1,9 @@
 #include "platform/user/Glyphs.h"
 
-#include <algorithm>
-
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+
+#include <algorithm>
 
 namespace user {
 
@@ -26,7 +26,8 @@ void DrawArrowGlyph(HDC hdc, const RECT& r, ArrowDirection direction, int colorI
     int32_t cx = r.Left + w / 2, cy = r.Top + h / 2;
     for (int32_t i = 0; i < depth; ++i) {
         int32_t half = i; // row i is 2*i+1 pixels wide
-        int32_t step = (direction == ArrowDirection::Up || direction == ArrowDirection::Left) ? i : depth - 1 - i;
+        int32_t step =
+            (direction == ArrowDirection::Up || direction == ArrowDirection::Left) ? i : depth - 1 - i;
         if (vertical) {
             int32_t y = cy - depth / 2 + step;
             FillSys(hdc, {cx - half, y, cx + half + 1, y + 1}, colorIndex);
@@ -58,7 +59,8 @@ void DrawCheckGlyph(HDC hdc, const RECT& r, int colorIndex) {
 void FillChecker(HDC hdc, const RECT& r, int colorA, int colorB) {
     COLORREF a = GetSysColor(colorA), b = GetSysColor(colorB);
     for (int32_t y = r.Top; y < r.Bottom; ++y)
-        for (int32_t x = r.Left; x < r.Right; ++x) SetPixel(hdc, x, y, ((x + y) & 1) ? b : a);
+        for (int32_t x = r.Left; x < r.Right; ++x)
+            SetPixel(hdc, x, y, ((x + y) & 1) ? b : a);
 }
 
 } // namespace user
@@ -72,8 +74,10 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags) {
         int raisedTopLeft, raisedBottomRight, sunkenTopLeft, sunkenBottomRight;
     };
     const Ring rings[] = {
-        {BDR_RAISEDOUTER, BDR_SUNKENOUTER, COLOR_3DLIGHT, COLOR_3DDKSHADOW, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT},
-        {BDR_RAISEDINNER, BDR_SUNKENINNER, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW, COLOR_3DDKSHADOW, COLOR_3DLIGHT},
+        {BDR_RAISEDOUTER, BDR_SUNKENOUTER, COLOR_3DLIGHT, COLOR_3DDKSHADOW, COLOR_3DSHADOW,
+         COLOR_3DHIGHLIGHT},
+        {BDR_RAISEDINNER, BDR_SUNKENINNER, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW, COLOR_3DDKSHADOW,
+         COLOR_3DLIGHT},
     };
     for (const Ring& ring : rings) {
         if (!(edge & (ring.raised | ring.sunken))) continue;
@@ -101,7 +105,8 @@ BOOL DrawFrameControl(HDC hdc, RECT* rect, UINT type, UINT state) {
     DrawEdge(hdc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE);
     RECT glyph = pushed ? RECT{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1} : r;
     if (state & DFCS_INACTIVE) {
-        user::DrawCrossGlyph(hdc, {glyph.Left + 1, glyph.Top + 1, glyph.Right + 1, glyph.Bottom + 1}, COLOR_BTNHIGHLIGHT);
+        user::DrawCrossGlyph(hdc, {glyph.Left + 1, glyph.Top + 1, glyph.Right + 1, glyph.Bottom + 1},
+                             COLOR_BTNHIGHLIGHT);
         user::DrawCrossGlyph(hdc, glyph, COLOR_GRAYTEXT);
     } else {
         user::DrawCrossGlyph(hdc, glyph, COLOR_BTNTEXT);

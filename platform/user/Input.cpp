@@ -3,14 +3,15 @@
 // WM_MOUSEACTIVATE on the way, as the messages are made.
 #include "platform/user/Input.h"
 
-#include <array>
-
 #include "platform/core/CodePage.h"
 #include "platform/user/Clock.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <array>
+#include <cstdlib>
 
 namespace user {
 
@@ -22,14 +23,26 @@ struct InputState {
     std::array<uint8_t, 256> keys{}; // 0x80 down, 0x01 toggled
     HWND buttonWindow = 0;           // implicit capture while a button is held over a client area
     InputGrab* grab = nullptr;
+    // The last press, for double clicks.
+    HWND lastPressWindow = 0;
+    UINT lastPressMessage = 0;
+    DWORD lastPressTime = 0;
+    POINTAPI lastPressAt;
 };
+
+// Double clicks: a second press of the same button on the same window within this time
+// and this distance (each way), on a class with CS_DBLCLKS.
+constexpr DWORD kDoubleClickMs = 500;
+constexpr int32_t kDoubleClickSlop = 2;
 
 InputState& State() {
     static InputState state;
     return state;
 }
 
-bool Down(int vk) { return State().keys[size_t(vk) & 0xFF] & 0x80; }
+bool Down(int vk) {
+    return State().keys[size_t(vk) & 0xFF] & 0x80;
+}
 
 void SetKey(int vk, bool down) {
     uint8_t& k = State().keys[size_t(vk) & 0xFF];
@@ -41,24 +54,36 @@ void SetKeyWithSides(int vk, bool down) {
     SetKey(vk, down);
     switch (vk) {
     case VK_LSHIFT:
-    case VK_RSHIFT: SetKey(VK_SHIFT, Down(VK_LSHIFT) || Down(VK_RSHIFT)); break;
+    case VK_RSHIFT:
+        SetKey(VK_SHIFT, Down(VK_LSHIFT) || Down(VK_RSHIFT));
+        break;
     case VK_LCONTROL:
-    case VK_RCONTROL: SetKey(VK_CONTROL, Down(VK_LCONTROL) || Down(VK_RCONTROL)); break;
+    case VK_RCONTROL:
+        SetKey(VK_CONTROL, Down(VK_LCONTROL) || Down(VK_RCONTROL));
+        break;
     case VK_LMENU:
-    case VK_RMENU: SetKey(VK_MENU, Down(VK_LMENU) || Down(VK_RMENU)); break;
-    default: break;
+    case VK_RMENU:
+        SetKey(VK_MENU, Down(VK_LMENU) || Down(VK_RMENU));
+        break;
+    default:
+        break;
     }
 }
 
-int ButtonVk(MouseButton b) { return b == MouseButton::Left ? VK_LBUTTON : b == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON; }
+int ButtonVk(MouseButton b) {
+    return b == MouseButton::Left ? VK_LBUTTON : b == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON;
+}
 
 UINT ClientMessage(InputEvent::Kind kind, MouseButton b) {
     if (kind == InputEvent::Kind::MouseMove) return WM_MOUSEMOVE;
     bool down = kind == InputEvent::Kind::ButtonDown;
     switch (b) {
-    case MouseButton::Left: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case MouseButton::Right: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    default: return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    case MouseButton::Left:
+        return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case MouseButton::Right:
+        return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    default:
+        return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
     }
 }
 
@@ -67,11 +92,28 @@ void Queue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD typed = 
     MessageQueue::Get().input.push_back(m);
 }
 
+// Remembers a press; true when it completes a double click (which is then forgotten).
+bool IsDoubleClick(HWND target, UINT message, POINTAPI at) {
+    InputState& s = State();
+    Window* w = Desktop::Get().Find(target);
+    DWORD now = GetTickCount();
+    bool twice = w && (w->windowClass->style & CS_DBLCLKS) && s.lastPressWindow == target &&
+                 s.lastPressMessage == message && now - s.lastPressTime <= kDoubleClickMs &&
+                 std::abs(at.X - s.lastPressAt.X) <= kDoubleClickSlop &&
+                 std::abs(at.Y - s.lastPressAt.Y) <= kDoubleClickSlop;
+    s.lastPressWindow = twice ? 0 : target;
+    s.lastPressMessage = message;
+    s.lastPressTime = now;
+    s.lastPressAt = at;
+    return twice;
+}
+
 void RouteMouse(const InputEvent& e) {
     InputState& s = State();
     Desktop& d = Desktop::Get();
     s.cursor = e.pos;
-    if (e.kind != InputEvent::Kind::MouseMove) SetKey(ButtonVk(e.button), e.kind == InputEvent::Kind::ButtonDown);
+    if (e.kind != InputEvent::Kind::MouseMove)
+        SetKey(ButtonVk(e.button), e.kind == InputEvent::Kind::ButtonDown);
     UINT message = ClientMessage(e.kind, e.button);
     bool anyButton = Down(VK_LBUTTON) || Down(VK_RBUTTON) || Down(VK_MBUTTON);
 
@@ -105,6 +147,7 @@ void RouteMouse(const InputEvent& e) {
     if (!IsWindow(target)) return;
     SendMessageA(target, WM_SETCURSOR, target, MAKELPARAM(int(hit), int(message)));
     if (eat || !IsWindow(target)) return;
+    if (e.kind == InputEvent::Kind::ButtonDown && IsDoubleClick(target, message, e.pos)) message += 2;
     if (hit == HTCLIENT) {
         POINT pt{e.pos.X, e.pos.Y};
         ScreenToClient(target, &pt);
@@ -128,7 +171,8 @@ DWORD TypedBytes(const InputEvent& e) {
         bytes = char(e.vk == VK_RETURN ? '\r' : e.vk);
     }
     DWORD packed = 0;
-    for (size_t i = 0; i < bytes.size() && i < 4; ++i) packed |= DWORD(uint8_t(bytes[i])) << (8 * i);
+    for (size_t i = 0; i < bytes.size() && i < 4; ++i)
+        packed |= DWORD(uint8_t(bytes[i])) << (8 * i);
     return packed;
 }
 
@@ -148,8 +192,12 @@ void RouteKey(const InputEvent& e) {
 
 } // namespace
 
-void SetInputGrab(InputGrab* grab) { State().grab = grab; }
-InputGrab* CurrentInputGrab() { return State().grab; }
+void SetInputGrab(InputGrab* grab) {
+    State().grab = grab;
+}
+InputGrab* CurrentInputGrab() {
+    return State().grab;
+}
 
 HWND WindowOfSurface(SurfaceId id) {
     for (HWND top : Desktop::Get().TopLevels())
@@ -164,10 +212,13 @@ SurfaceId SurfaceOfWindow(HWND hwnd) {
 
 void ProcessBackendEvents() {
     if (!HasBackend() && LiveWindowCount() == 0) return;
-    while (auto e = Backend().PollEvent()) State().raw.push_back(std::move(*e));
+    while (auto e = Backend().PollEvent())
+        State().raw.push_back(std::move(*e));
 }
 
-void QueueRawEvent(InputEvent event) { State().raw.push_back(std::move(event)); }
+void QueueRawEvent(InputEvent event) {
+    State().raw.push_back(std::move(event));
+}
 
 bool RouteNextRawEvent() {
     InputState& s = State();
@@ -181,10 +232,15 @@ bool RouteNextRawEvent() {
             if (HWND h = WindowOfSurface(e.surface)) PostMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0);
             return true;
         case InputEvent::Kind::Moved:
-            if (HWND h = WindowOfSurface(e.surface))
+            if (HWND h = WindowOfSurface(e.surface)) {
+                // The desktop moved the surface already: it need not be told back.
+                Window* w = Desktop::Get().Find(h);
+                w->surfaceRect = {e.pos.X, e.pos.Y, e.pos.X + w->Width(), e.pos.Y + w->Height()};
                 SetWindowPos(h, 0, e.pos.X, e.pos.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
             continue;
-        default: break;
+        default:
+            break;
         }
         if (s.grab && s.grab->OnInput(e)) {
             if (e.kind == InputEvent::Kind::MouseMove || e.kind == InputEvent::Kind::ButtonDown ||
@@ -207,7 +263,9 @@ bool RouteNextRawEvent() {
     return false;
 }
 
-POINTAPI CursorPosition() { return State().cursor; }
+POINTAPI CursorPosition() {
+    return State().cursor;
+}
 
 WPARAM MouseKeyFlags() {
     WPARAM f = 0;
@@ -252,4 +310,6 @@ SHORT GetKeyState(int vk) {
     return SHORT((k & 0x80 ? 0x8000 : 0) | (k & 0x01));
 }
 
-SHORT GetAsyncKeyState(int vk) { return SHORT(user::Down(vk) ? 0x8000 : 0); }
+SHORT GetAsyncKeyState(int vk) {
+    return SHORT(user::Down(vk) ? 0x8000 : 0);
+}

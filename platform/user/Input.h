@@ -1,10 +1,10 @@
 #pragma once
 // Raw input from the backend, waiting to be routed, and the state input leaves behind:
 // cursor position, keys and buttons held. Internal to user/.
-#include <deque>
-
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserDefs.h"
+
+#include <deque>
 
 namespace user {
 

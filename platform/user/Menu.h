@@ -1,10 +1,10 @@
 #pragma once
 // The records behind menu handles. Internal to user/.
-#include <string>
-#include <vector>
-
 #include "platform/core/HandleTable.h"
 #include "platform/user/UserDefs.h"
+
+#include <string>
+#include <vector>
 
 namespace user {
 

@@ -1,17 +1,19 @@
 #include "platform/user/MenuPainter.h"
 
-#include <memory>
-
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ScopedSelect.h"
 #include "platform/user/Glyphs.h"
 #include "platform/user/User.h"
 
+#include <memory>
+
 namespace user {
 
 namespace {
 
-HGDIOBJ MenuFont() { return GetStockObject(DEFAULT_GUI_FONT); }
+HGDIOBJ MenuFont() {
+    return GetStockObject(DEFAULT_GUI_FONT);
+}
 
 void DrawCaption(HDC hdc, const std::string& text, RECT r, UINT align, int color, bool enabled) {
     SetBkMode(hdc, TRANSPARENT);
@@ -63,7 +65,8 @@ void PaintPopupMenu(HDC hdc, const Menu& menu, const PopupLayout& layout, int se
         if (selected) FillSys(hdc, r, COLOR_HIGHLIGHT);
         bool embossed = !item.Enabled() && !selected;
         if (!item.Enabled() && selected) text = COLOR_GRAYTEXT;
-        if (item.flags & MF_CHECKED) DrawCheckGlyph(hdc, {r.Left, r.Top, r.Left + kCheckColumn, r.Bottom}, text);
+        if (item.flags & MF_CHECKED)
+            DrawCheckGlyph(hdc, {r.Left, r.Top, r.Left + kCheckColumn, r.Bottom}, text);
         RECT caption{r.Left + kCheckColumn, r.Top, r.Right - kArrowColumn, r.Bottom};
         DrawCaption(hdc, item.caption, caption, DT_LEFT, text, !embossed);
         if (!item.shortcut.empty()) {
@@ -71,7 +74,8 @@ void PaintPopupMenu(HDC hdc, const Menu& menu, const PopupLayout& layout, int se
             DrawCaption(hdc, item.shortcut, shortcut, DT_LEFT | DT_NOPREFIX, text, !embossed);
         }
         if (item.submenu)
-            DrawArrowGlyph(hdc, {r.Right - kArrowColumn, r.Top, r.Right, r.Bottom}, ArrowDirection::Right, text);
+            DrawArrowGlyph(hdc, {r.Right - kArrowColumn, r.Top, r.Right, r.Bottom}, ArrowDirection::Right,
+                           text);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "platform/user/MenuTracker.h"
 
-#include <algorithm>
-
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/MenuPainter.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <algorithm>
 
 namespace user {
 
@@ -18,8 +18,10 @@ constexpr const char* kPopupClass = "#32768"; // the popup menu window's class
 
 LRESULT PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_ERASEBKGND: return 1;
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_ERASEBKGND:
+        return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);
@@ -27,7 +29,8 @@ LRESULT PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         EndPaint(hwnd, &ps);
         return 0;
     }
-    default: return DefWindowProcA(hwnd, msg, wParam, lParam);
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -40,7 +43,9 @@ void RegisterPopupClass() {
     RegisterClassA(&wc);
 }
 
-bool Selectable(const MenuItem& item) { return !item.Separator() && !item.hidden; }
+bool Selectable(const MenuItem& item) {
+    return !item.Separator() && !item.hidden;
+}
 
 } // namespace
 
@@ -70,7 +75,8 @@ UINT MenuTracker::Run(HMENU menu, POINTAPI at, HWND owner, HWND barWindow, int b
             DispatchMessageA(&msg);
             continue;
         }
-        SendMessageA(owner, WM_ENTERIDLE, MSGF_MENU, LPARAM(tracker.m_levels.empty() ? 0 : tracker.m_levels.back().window));
+        SendMessageA(owner, WM_ENTERIDLE, MSGF_MENU,
+                     LPARAM(tracker.m_levels.empty() ? 0 : tracker.m_levels.back().window));
         if (tracker.m_done || PeekMessageA(&msg, 0, 0, 0, PM_NOREMOVE)) continue;
         // Nothing can ever arrive (no input source, no timer): the menu is dismissed.
         if (!WaitMessage()) break;
@@ -101,7 +107,9 @@ bool MenuTracker::ItemRect(HMENU menu, UINT position, RECT* screen) {
     return false;
 }
 
-int MenuTracker::OpenBarItem(HWND hwnd) { return g_active && g_active->m_barWindow == hwnd ? g_active->m_barIndex : -1; }
+int MenuTracker::OpenBarItem(HWND hwnd) {
+    return g_active && g_active->m_barWindow == hwnd ? g_active->m_barIndex : -1;
+}
 
 void MenuTracker::PaintPopup(HWND popup, HDC hdc) {
     if (!g_active) return;
@@ -123,8 +131,9 @@ void MenuTracker::Open(HMENU menu, POINTAPI at) {
     at.X = std::max(0, std::min(at.X, screen.cx - level.layout.size.cx));
     at.Y = std::max(0, std::min(at.Y, screen.cy - level.layout.size.cy));
     level.origin = at;
-    level.window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, "", WS_POPUP,
-                                   at.X, at.Y, level.layout.size.cx, level.layout.size.cy, m_owner, 0, 0, nullptr);
+    level.window =
+        CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, "", WS_POPUP, at.X,
+                        at.Y, level.layout.size.cx, level.layout.size.cy, m_owner, 0, 0, nullptr);
     if (!level.window) return;
     m_levels.push_back(level);
     ShowWindow(level.window, SW_SHOWNOACTIVATE);
@@ -208,20 +217,24 @@ void MenuTracker::OnKey(int vk) {
     case VK_DOWN:
         for (int step = 1; step <= rows; ++step) {
             int row = ((l.selected < 0 ? (vk == VK_DOWN ? -1 : 0) : l.selected) +
-                       (vk == VK_DOWN ? step : rows - step)) % rows;
+                       (vk == VK_DOWN ? step : rows - step)) %
+                      rows;
             if (Selectable(m->items[l.layout.rows[size_t(row)].index])) {
                 Select(top, row);
                 return;
             }
         }
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
 bool MenuTracker::OnInput(const InputEvent& e) {
     switch (e.kind) {
-    case InputEvent::Kind::MouseMove: OnMove(e.pos); break;
+    case InputEvent::Kind::MouseMove:
+        OnMove(e.pos);
+        break;
     case InputEvent::Kind::ButtonDown:
         if (!RowAt(e.pos)) {
             Finish(0);
@@ -229,9 +242,14 @@ bool MenuTracker::OnInput(const InputEvent& e) {
             m_armed = true;
         }
         break;
-    case InputEvent::Kind::ButtonUp: OnRelease(e.pos); break;
-    case InputEvent::Kind::KeyDown: OnKey(e.vk); break;
-    default: break;
+    case InputEvent::Kind::ButtonUp:
+        OnRelease(e.pos);
+        break;
+    case InputEvent::Kind::KeyDown:
+        OnKey(e.vk);
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -250,8 +268,8 @@ void BeginMenuBarTracking(HWND hwnd, POINTAPI screen) {
             PostMessageA(hwnd, WM_COMMAND, item.id, 0);
             return;
         }
-        UINT id = MenuTracker::Run(item.submenu, {origin.X + box.rect.Left, origin.Y + box.rect.Bottom}, hwnd, hwnd,
-                                   int(box.index));
+        UINT id = MenuTracker::Run(item.submenu, {origin.X + box.rect.Left, origin.Y + box.rect.Bottom}, hwnd,
+                                   hwnd, int(box.index));
         if (id && IsWindow(hwnd)) PostMessageA(hwnd, WM_COMMAND, id, 0);
         return;
     }

@@ -3,11 +3,11 @@
 // windows, the entry under the pointer, and the modal loop that runs until an entry is
 // picked or the menu is dismissed. It takes all input while it runs, so a click on a
 // popup (real or injected) picks through the same path. Internal to user/.
-#include <optional>
-#include <vector>
-
 #include "platform/user/Input.h"
 #include "platform/user/MenuLayout.h"
+
+#include <optional>
+#include <vector>
 
 namespace user {
 

@@ -1,12 +1,11 @@
 // Menu handles and their entries.
+#include "platform/user/Desktop.h"
 #include "platform/user/Menu.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowOps.h"
 
 #include <algorithm>
 #include <cstring>
-
-#include "platform/user/Desktop.h"
-#include "platform/user/User.h"
-#include "platform/user/WindowOps.h"
 
 namespace user {
 
@@ -15,14 +14,18 @@ core::HandleTable<Menu>& Menus() {
     return menus;
 }
 
-Menu* FindMenu(HMENU menu) { return Menus().Get(menu); }
+Menu* FindMenu(HMENU menu) {
+    return Menus().Get(menu);
+}
 
 void DestroyMenuOfWindow(HWND hwnd) {
     Window* w = Desktop::Get().Find(hwnd);
     if (w && w->menu && !(w->style & WS_CHILD)) DestroyMenu(w->menu);
 }
 
-size_t LiveMenuCount() { return Menus().LiveCount(); }
+size_t LiveMenuCount() {
+    return Menus().LiveCount();
+}
 
 } // namespace user
 
@@ -81,8 +84,12 @@ void Changed(HMENU menu) {
 
 } // namespace
 
-HMENU CreateMenu() { return Create(false); }
-HMENU CreatePopupMenu() { return Create(true); }
+HMENU CreateMenu() {
+    return Create(false);
+}
+HMENU CreatePopupMenu() {
+    return Create(true);
+}
 
 BOOL DestroyMenu(HMENU menu) {
     auto removed = user::Menus().Remove(menu);

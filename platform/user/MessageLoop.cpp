@@ -3,8 +3,6 @@
 // Retrieval order: posted messages, then routed input, then WM_QUIT, then WM_PAINT for
 // a window with an update area, then WM_TIMER for a due timer. When nothing is there the
 // top-level windows are presented, and GetMessage waits for input or the next timer.
-#include <limits>
-
 #include "platform/user/Clock.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/Dispatch.h"
@@ -12,6 +10,8 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <limits>
 
 namespace user {
 
@@ -26,7 +26,8 @@ constexpr HWND kThreadOnly = HWND(-1);
 
 bool Accepts(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
     if (hwnd == kThreadOnly && m.hwnd != 0) return false;
-    if (hwnd && hwnd != kThreadOnly && m.hwnd != hwnd && !Desktop::Get().IsAncestor(hwnd, m.hwnd)) return false;
+    if (hwnd && hwnd != kThreadOnly && m.hwnd != hwnd && !Desktop::Get().IsAncestor(hwnd, m.hwnd))
+        return false;
     return (lo == 0 && hi == 0) || (m.message >= lo && m.message <= hi);
 }
 
@@ -157,7 +158,9 @@ BOOL WaitMessage() {
     return user::Next(&msg, 0, 0, 0, false, true, std::numeric_limits<int64_t>::max()) == 1 ? TRUE : FALSE;
 }
 
-LONG GetMessageTime() { return LONG(MessageQueue::Get().lastMessageTime); }
+LONG GetMessageTime() {
+    return LONG(MessageQueue::Get().lastMessageTime);
+}
 
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) || !msg->lPrivate) return FALSE;
@@ -180,7 +183,8 @@ LRESULT DispatchMessageA(const MSG* msg) {
     }
     user::Window* w = d.Find(msg->hwnd);
     if (!w) return 0;
-    if (msg->message != WM_PAINT) return user::CallProcGuarded(w->proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    if (msg->message != WM_PAINT)
+        return user::CallProcGuarded(w->proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
 
     uint32_t validations = w->validations;
     LRESULT result = user::CallProcGuarded(w->proc, msg->hwnd, WM_PAINT, msg->wParam, msg->lParam);

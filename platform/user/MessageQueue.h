@@ -2,10 +2,10 @@
 // The thread's queues: posted messages and routed input, both first in first out, plus
 // the quit flag and the timers. Paint and timer messages are not queued; the loop makes
 // them when nothing else waits. Internal to user/.
-#include <deque>
-
 #include "platform/user/TimerTable.h"
 #include "platform/user/UserDefs.h"
+
+#include <deque>
 
 namespace user {
 

@@ -1,9 +1,9 @@
 #include "platform/user/NonClient.h"
 
-#include <algorithm>
-
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/Window.h"
+
+#include <algorithm>
 
 namespace user {
 
@@ -11,9 +11,13 @@ bool Contains(const RECT& r, POINTAPI pt) {
     return pt.X >= r.Left && pt.X < r.Right && pt.Y >= r.Top && pt.Y < r.Bottom;
 }
 
-bool IsEmptyRect(const RECT& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+bool IsEmptyRect(const RECT& r) {
+    return r.Right <= r.Left || r.Bottom <= r.Top;
+}
 
-bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
+bool HasCaption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
 
 int32_t FrameThickness(DWORD style, DWORD exStyle) {
     if (style & WS_THICKFRAME) return kFrameSize;
@@ -82,9 +86,9 @@ LRESULT HitTestFrame(const FrameParts& p, const FrameInput& in, POINTAPI pt) {
     if (Contains(p.vScroll, pt)) return HTVSCROLL;
     if (Contains(p.hScroll, pt)) return HTHSCROLL;
     if (Contains(p.sizeBox, pt)) return (in.style & WS_THICKFRAME) ? HTGROWBOX : HTBORDER;
-    if (!(in.style & WS_THICKFRAME) || pt.X >= p.frame && pt.X < in.width - p.frame && pt.Y >= p.frame &&
-                                           pt.Y < in.height - p.frame)
-        return HTBORDER;
+    bool insideFrame =
+        pt.X >= p.frame && pt.X < in.width - p.frame && pt.Y >= p.frame && pt.Y < in.height - p.frame;
+    if (!(in.style & WS_THICKFRAME) || insideFrame) return HTBORDER;
     // Corners reach a caption height along each side, as sizing frames do.
     int32_t corner = kCaptionHeight;
     bool left = pt.X < corner, right = pt.X >= in.width - corner;

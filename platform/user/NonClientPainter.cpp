@@ -1,6 +1,4 @@
 // The platform's own drawing of frames, captions, menu bars and scroll bars.
-#include <cstring>
-
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ScopedSelect.h"
 #include "platform/user/Desktop.h"
@@ -8,11 +6,13 @@
 #include "platform/user/Menu.h"
 #include "platform/user/MenuPainter.h"
 #include "platform/user/MenuTracker.h"
-#include "platform/user/SystemMetrics.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/ScrollTracker.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <cstring>
 
 namespace user {
 
@@ -21,7 +21,8 @@ namespace {
 enum class PartState { Normal, Hovered, Pressed };
 
 // One arrow button or the thumb, in the bar's look.
-void PaintBarButton(HDC hdc, const RECT& r, int look, PartState state, const ArrowDirection* glyph, bool enabled) {
+void PaintBarButton(HDC hdc, const RECT& r, int look, PartState state, const ArrowDirection* glyph,
+                    bool enabled) {
     int glyphColor = enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT;
     bool sunken = state == PartState::Pressed;
     bool raised3d = look == FSB_REGULAR_MODE || (look == FSB_ENCARTA_MODE && state != PartState::Normal);
@@ -38,7 +39,8 @@ void PaintBarButton(HDC hdc, const RECT& r, int look, PartState state, const Arr
     }
     if (!glyph) return;
     RECT g = sunken ? RECT{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1} : r;
-    if (!enabled) DrawArrowGlyph(hdc, {g.Left + 1, g.Top + 1, g.Right + 1, g.Bottom + 1}, *glyph, COLOR_BTNHIGHLIGHT);
+    if (!enabled)
+        DrawArrowGlyph(hdc, {g.Left + 1, g.Top + 1, g.Right + 1, g.Bottom + 1}, *glyph, COLOR_BTNHIGHLIGHT);
     DrawArrowGlyph(hdc, g, *glyph, glyphColor);
 }
 
@@ -64,11 +66,16 @@ void PaintScrollBar(HDC hdc, const Window& w, int bar, const RECT& rect) {
     if (!IsEmptyRect(l.thumb)) {
         ScrollPart pressed = ScrollTracker::PressedPart(w.self, bar);
         RECT page = l.track;
-        if (pressed == ScrollPart::PageBack) (vertical ? page.Bottom : page.Right) = vertical ? l.thumb.Top : l.thumb.Left;
-        if (pressed == ScrollPart::PageForward) (vertical ? page.Top : page.Left) = vertical ? l.thumb.Bottom : l.thumb.Right;
-        if (pressed == ScrollPart::PageBack || pressed == ScrollPart::PageForward) FillSys(hdc, page, COLOR_3DDKSHADOW);
-        PaintBarButton(hdc, l.thumb, look, StateOf(w.self, bar, ScrollPart::Thumb) == PartState::Hovered
-                                               ? PartState::Hovered : PartState::Normal, nullptr, true);
+        if (pressed == ScrollPart::PageBack)
+            (vertical ? page.Bottom : page.Right) = vertical ? l.thumb.Top : l.thumb.Left;
+        if (pressed == ScrollPart::PageForward)
+            (vertical ? page.Top : page.Left) = vertical ? l.thumb.Bottom : l.thumb.Right;
+        if (pressed == ScrollPart::PageBack || pressed == ScrollPart::PageForward)
+            FillSys(hdc, page, COLOR_3DDKSHADOW);
+        PaintBarButton(hdc, l.thumb, look,
+                       StateOf(w.self, bar, ScrollPart::Thumb) == PartState::Hovered ? PartState::Hovered
+                                                                                     : PartState::Normal,
+                       nullptr, true);
     }
     ArrowDirection back = vertical ? ArrowDirection::Up : ArrowDirection::Left;
     ArrowDirection forward = vertical ? ArrowDirection::Down : ArrowDirection::Right;
@@ -84,7 +91,8 @@ void PaintFrame(HDC hdc, const Window& w, const FrameParts& p, bool active) {
         FrameSys(hdc, r, COLOR_WINDOWFRAME);
     } else if (p.frame > 0) {
         DrawEdge(hdc, &r, EDGE_RAISED, BF_RECT | BF_ADJUST);
-        int ring = (w.frameStyle & WS_THICKFRAME) ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER) : COLOR_BTNFACE;
+        int ring = (w.frameStyle & WS_THICKFRAME) ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
+                                                  : COLOR_BTNFACE;
         for (int32_t i = 2; i < p.frame; ++i) {
             FrameSys(hdc, r, ring);
             r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
@@ -107,13 +115,16 @@ void PaintCaption(HDC hdc, const Window& w, const FrameParts& p, bool active) {
         gdi::ScopedSelect selected(hdc, font);
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-        RECT text{bar.Left + 3, bar.Top, IsEmptyRect(p.closeBox) ? bar.Right - 2 : p.closeBox.Left - 2, bar.Bottom};
-        DrawTextA(hdc, w.text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
+        RECT text{bar.Left + 3, bar.Top, IsEmptyRect(p.closeBox) ? bar.Right - 2 : p.closeBox.Left - 2,
+                  bar.Bottom};
+        DrawTextA(hdc, w.text.c_str(), -1, &text,
+                  DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
     DeleteObject(font);
     if (!IsEmptyRect(p.closeBox)) {
         RECT box = p.closeBox;
-        DrawFrameControl(hdc, &box, DFC_CAPTION, DFCS_CAPTIONCLOSE | (IsCloseBoxPressed(w.self) ? DFCS_PUSHED : 0));
+        DrawFrameControl(hdc, &box, DFC_CAPTION,
+                         DFCS_CAPTIONCLOSE | (IsCloseBoxPressed(w.self) ? DFCS_PUSHED : 0));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "platform/user/ScrollBarRules.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "platform/user/NonClient.h"
 #include "platform/user/SystemMetrics.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace user {
 
@@ -33,8 +33,12 @@ bool ScrollBarNeeded(const ScrollBarData& bar) {
 namespace {
 
 // Distances along the bar's axis.
-int32_t Start(const RECT& r, bool v) { return v ? r.Top : r.Left; }
-int32_t End(const RECT& r, bool v) { return v ? r.Bottom : r.Right; }
+int32_t Start(const RECT& r, bool v) {
+    return v ? r.Top : r.Left;
+}
+int32_t End(const RECT& r, bool v) {
+    return v ? r.Bottom : r.Right;
+}
 
 RECT Span(const RECT& bar, bool v, int32_t from, int32_t to) {
     return v ? RECT{bar.Left, from, bar.Right, to} : RECT{from, bar.Top, to, bar.Bottom};
@@ -59,7 +63,8 @@ ScrollLayout LayOutScrollBar(const RECT& bar, bool v, const ScrollBarData& d, in
     int32_t length = ThumbLength(track, d);
     if (!enabled || !ScrollBarNeeded(d) || length > track) return l;
     int maxPos = MaxScrollPos(d);
-    int64_t offset = maxPos > d.min ? int64_t(track - length) * (int64_t(pos) - d.min) / (int64_t(maxPos) - d.min) : 0;
+    int64_t offset =
+        maxPos > d.min ? int64_t(track - length) * (int64_t(pos) - d.min) / (int64_t(maxPos) - d.min) : 0;
     offset = std::clamp<int64_t>(offset, 0, track - length);
     l.thumb = Span(bar, v, from + arrow + int32_t(offset), from + arrow + int32_t(offset) + length);
     return l;

@@ -17,7 +17,9 @@ Window* BarWindow(HWND hwnd, int bar) {
     return (w && (bar == SB_HORZ || bar == SB_VERT)) ? w : nullptr;
 }
 
-DWORD StyleBit(int bar) { return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL; }
+DWORD StyleBit(int bar) {
+    return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
+}
 
 // Shows or hides bars by their style bits; a change recomputes the frame and so sends WM_SIZE.
 void SetShown(HWND hwnd, DWORD bits, bool show) {
@@ -62,7 +64,8 @@ BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info) {
     if (info->fMask & SIF_RANGE) info->nMin = data.min, info->nMax = data.max;
     if (info->fMask & SIF_PAGE) info->nPage = data.page;
     if (info->fMask & SIF_POS) info->nPos = data.pos;
-    if (info->fMask & SIF_TRACKPOS) info->nTrackPos = user::ScrollTracker::TrackPos(hwnd, bar).value_or(data.pos);
+    if (info->fMask & SIF_TRACKPOS)
+        info->nTrackPos = user::ScrollTracker::TrackPos(hwnd, bar).value_or(data.pos);
     return TRUE;
 }
 
@@ -97,7 +100,10 @@ BOOL GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos) {
 
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
     if (!Desktop::Get().Find(hwnd)) return FALSE;
-    DWORD bits = bar == SB_BOTH ? (WS_HSCROLL | WS_VSCROLL) : bar == SB_VERT ? WS_VSCROLL : bar == SB_HORZ ? WS_HSCROLL : 0;
+    DWORD bits = bar == SB_BOTH   ? (WS_HSCROLL | WS_VSCROLL)
+                 : bar == SB_VERT ? WS_VSCROLL
+                 : bar == SB_HORZ ? WS_HSCROLL
+                                  : 0;
     if (!bits) return FALSE;
     SetShown(hwnd, bits, show != FALSE);
     return TRUE;
@@ -167,7 +173,11 @@ BOOL FlatSB_GetScrollProp(HWND hwnd, UINT index, int* value) {
 
 namespace user {
 
-void SetFlatScrollBarsPresent(bool present) { g_flatPresent = present; }
-bool FlatScrollBarsPresent() { return g_flatPresent; }
+void SetFlatScrollBarsPresent(bool present) {
+    g_flatPresent = present;
+}
+bool FlatScrollBarsPresent() {
+    return g_flatPresent;
+}
 
 } // namespace user

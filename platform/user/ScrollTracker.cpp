@@ -46,8 +46,12 @@ POINTAPI ToWindow(HWND hwnd, POINTAPI screen) {
     return {screen.X - origin.X, screen.Y - origin.Y};
 }
 
-int Along(POINTAPI p, bool vertical) { return vertical ? p.Y : p.X; }
-int StartOf(const RECT& r, bool vertical) { return vertical ? r.Top : r.Left; }
+int Along(POINTAPI p, bool vertical) {
+    return vertical ? p.Y : p.X;
+}
+int StartOf(const RECT& r, bool vertical) {
+    return vertical ? r.Top : r.Left;
+}
 
 bool ArrowDisabled(const ScrollBarData& d, ScrollPart part) {
     if (part == ScrollPart::ArrowBack) return d.disabledArrows & ESB_DISABLE_LTUP;
@@ -79,12 +83,14 @@ void ScrollTracker::Begin(HWND hwnd, int bar, POINTAPI screen) {
     MarkFrameDirty(hwnd);
     if (part != ScrollPart::Thumb) {
         tracker.Request();
-        if (g_active == &tracker) SetTimer(hwnd, kRepeatTimerId, kRepeatDelayMs, &ScrollTracker::OnRepeatTimer);
+        if (g_active == &tracker)
+            SetTimer(hwnd, kRepeatTimerId, kRepeatDelayMs, &ScrollTracker::OnRepeatTimer);
     }
 }
 
 std::optional<int> ScrollTracker::TrackPos(HWND hwnd, int bar) {
-    if (!g_active || g_active->m_hwnd != hwnd || g_active->m_bar != bar || g_active->m_pressed != ScrollPart::Thumb)
+    if (!g_active || g_active->m_hwnd != hwnd || g_active->m_bar != bar ||
+        g_active->m_pressed != ScrollPart::Thumb)
         return std::nullopt;
     return g_active->m_trackPos;
 }
@@ -122,11 +128,20 @@ void ScrollTracker::Request() const {
     BarGeometry g = Geometry(m_hwnd, m_bar);
     if (!g.valid || HitScrollBar(g.layout, g.vertical, m_pointer) != m_pressed) return;
     switch (m_pressed) {
-    case ScrollPart::ArrowBack: Send(SB_LINEUP); break;
-    case ScrollPart::ArrowForward: Send(SB_LINEDOWN); break;
-    case ScrollPart::PageBack: Send(SB_PAGEUP); break;
-    case ScrollPart::PageForward: Send(SB_PAGEDOWN); break;
-    default: break;
+    case ScrollPart::ArrowBack:
+        Send(SB_LINEUP);
+        break;
+    case ScrollPart::ArrowForward:
+        Send(SB_LINEDOWN);
+        break;
+    case ScrollPart::PageBack:
+        Send(SB_PAGEUP);
+        break;
+    case ScrollPart::PageForward:
+        Send(SB_PAGEDOWN);
+        break;
+    default:
+        break;
     }
 }
 
@@ -141,7 +156,8 @@ void ScrollTracker::OnRepeatTimer(HWND hwnd, UINT, UINT_PTR, DWORD) {
 
 void ScrollTracker::UpdatePointer(POINTAPI screen) {
     m_pointer = ToWindow(m_hwnd, screen);
-    BarGeometry g = Geometry(m_hwnd, m_bar, m_pressed == ScrollPart::Thumb ? std::optional(m_trackPos) : std::nullopt);
+    BarGeometry g =
+        Geometry(m_hwnd, m_bar, m_pressed == ScrollPart::Thumb ? std::optional(m_trackPos) : std::nullopt);
     ScrollPart under = g.valid ? HitScrollBar(g.layout, g.vertical, m_pointer) : ScrollPart::None;
     if (under != m_under) MarkFrameDirty(m_hwnd);
     m_under = under;
@@ -171,20 +187,27 @@ bool ScrollTracker::OnInput(const InputEvent& e) {
         return false;
     }
     switch (e.kind) {
-    case InputEvent::Kind::MouseMove: UpdatePointer(e.pos); break;
+    case InputEvent::Kind::MouseMove:
+        UpdatePointer(e.pos);
+        break;
     case InputEvent::Kind::ButtonUp:
         if (e.button == MouseButton::Left) {
             UpdatePointer(e.pos);
             End();
         }
         break;
-    default: break; // other buttons and keys wait until the gesture ends
+    default:
+        break; // other buttons and keys wait until the gesture ends
     }
     return true;
 }
 
-void BeginScrollTracking(HWND hwnd, int bar, POINTAPI screen) { ScrollTracker::Begin(hwnd, bar, screen); }
+void BeginScrollTracking(HWND hwnd, int bar, POINTAPI screen) {
+    ScrollTracker::Begin(hwnd, bar, screen);
+}
 
-void TrackScrollHover(HWND hwnd, POINTAPI screen) { ScrollTracker::Hover(hwnd, screen); }
+void TrackScrollHover(HWND hwnd, POINTAPI screen) {
+    ScrollTracker::Hover(hwnd, screen);
+}
 
 } // namespace user

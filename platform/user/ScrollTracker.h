@@ -3,10 +3,10 @@
 // under the pointer, the auto-repeat timer of arrows and shaft, and the thumb drag.
 // It reports requests only (WM_HSCROLL / WM_VSCROLL); the program moves the position.
 // Internal to user/.
-#include <optional>
-
 #include "platform/user/Input.h"
 #include "platform/user/ScrollBarRules.h"
+
+#include <optional>
 
 namespace user {
 
@@ -35,7 +35,7 @@ private:
     ScrollPart m_under = ScrollPart::None; // what the pointer is over now
     int m_grabOffset = 0;                  // pointer minus thumb start, along the bar
     int m_trackPos = 0;
-    POINTAPI m_pointer;                    // window coordinates
+    POINTAPI m_pointer; // window coordinates
 };
 
 } // namespace user

@@ -1,8 +1,8 @@
 #include "platform/user/TimerTable.h"
 
-#include <algorithm>
-
 #include "platform/user/User.h"
+
+#include <algorithm>
 
 namespace user {
 

@@ -2,11 +2,11 @@
 // Timers as due times on the clock. A tick is made on demand when the loop has nothing
 // else to do, and taking it moves the timer to its next due time past now, so a slow
 // handler finds at most one tick waiting however many intervals went by.
+#include "platform/user/UserDefs.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "platform/user/UserDefs.h"
 
 namespace user {
 

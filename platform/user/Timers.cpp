@@ -13,14 +13,22 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
     return user::MessageQueue::Get().timers.Set(hwnd, id, elapseMs, proc, user::CurrentClock().NowMs());
 }
 
-BOOL KillTimer(HWND hwnd, UINT_PTR id) { return user::MessageQueue::Get().timers.Kill(hwnd, id) ? TRUE : FALSE; }
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+    return user::MessageQueue::Get().timers.Kill(hwnd, id) ? TRUE : FALSE;
+}
 
-DWORD GetTickCount() { return DWORD(user::CurrentClock().NowMs()); }
+DWORD GetTickCount() {
+    return DWORD(user::CurrentClock().NowMs());
+}
 
 namespace user {
 
-void KillWindowTimers(HWND hwnd) { MessageQueue::Get().timers.KillAllOf(hwnd); }
+void KillWindowTimers(HWND hwnd) {
+    MessageQueue::Get().timers.KillAllOf(hwnd);
+}
 
-size_t LiveTimerCount() { return MessageQueue::Get().timers.Count(); }
+size_t LiveTimerCount() {
+    return MessageQueue::Get().timers.Count();
+}
 
 } // namespace user

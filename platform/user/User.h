@@ -7,12 +7,12 @@
 // platform does (0 / FALSE) and touch nothing. Window procedures and timer callbacks
 // run behind one boundary: an exception they throw is reported to the error hook and
 // the call that ran them returns 0, so nothing escapes into the loop or a backend.
-#include <functional>
-#include <string>
-
 #include "platform/ole/Types.h"
 #include "platform/user/MessageDefs.h"
 #include "platform/user/UserDefs.h"
+
+#include <functional>
+#include <string>
 
 // Classes and windows.
 ATOM RegisterClassA(const WNDCLASSA* wc);
@@ -101,7 +101,10 @@ LRESULT DispatchMessageA(const MSG* msg);
 [[nodiscard]] DWORD GetTickCount();
 [[nodiscard]] LONG GetMessageTime();
 
-// Painting.
+// Painting. Child windows draw into their top-level window's backing store; a window's
+// DC is always clipped to what of the window shows (inside its ancestors, not under a
+// sibling above it, never over its own children), as if every window had
+// WS_CLIPCHILDREN | WS_CLIPSIBLINGS. A DC kept across messages follows its window.
 [[nodiscard]] HDC GetDC(HWND hwnd);
 [[nodiscard]] HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
@@ -195,7 +198,8 @@ BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT position, RECT* rect);
 constexpr UINT MF_HILITE = 0x0080;
 constexpr UINT kMenuNoEntry = 0xFFFFFFFF;
 
-// System.
+// System. The work area is what the backend leaves to windows: the whole screen on the
+// headless backend, the display's usable bounds (without the desktop's panels) on SDL.
 [[nodiscard]] int GetSystemMetrics(int index);
 BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT winIni);
 BOOL DrawFrameControl(HDC hdc, RECT* rect, UINT type, UINT state);

@@ -2,11 +2,11 @@
 // Types, records and constants of the window services, with the platform's documented
 // values. The platform is 64-bit: WPARAM, LPARAM, LRESULT and the *_PTR types are
 // pointer-sized, handles stay 32-bit (core::HandleTable).
-#include <cstdint>
-
 #include "platform/core/Geometry.h"
 #include "platform/core/HandleTable.h"
 #include "platform/gdi/GdiDefs.h"
+
+#include <cstdint>
 
 using HWND = core::Handle;
 using HMENU = core::Handle;
@@ -390,11 +390,21 @@ inline const char* const IDC_SIZEALL = reinterpret_cast<const char*>(kIdcSizeAll
 inline const char* const IDC_UPARROW = reinterpret_cast<const char*>(kIdcUpArrow);
 
 // Word helpers.
-[[nodiscard]] constexpr WORD LOWORD(uintptr_t v) { return WORD(v & 0xFFFF); }
-[[nodiscard]] constexpr WORD HIWORD(uintptr_t v) { return WORD((v >> 16) & 0xFFFF); }
+[[nodiscard]] constexpr WORD LOWORD(uintptr_t v) {
+    return WORD(v & 0xFFFF);
+}
+[[nodiscard]] constexpr WORD HIWORD(uintptr_t v) {
+    return WORD((v >> 16) & 0xFFFF);
+}
 [[nodiscard]] constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return LPARAM(int32_t(uint32_t(WORD(lo)) | (uint32_t(WORD(hi)) << 16)));
 }
-[[nodiscard]] constexpr WPARAM MAKEWPARAM(int lo, int hi) { return WPARAM(uint32_t(MAKELPARAM(lo, hi))); }
-[[nodiscard]] constexpr int GET_X_LPARAM(LPARAM lp) { return int16_t(lp & 0xFFFF); }
-[[nodiscard]] constexpr int GET_Y_LPARAM(LPARAM lp) { return int16_t((lp >> 16) & 0xFFFF); }
+[[nodiscard]] constexpr WPARAM MAKEWPARAM(int lo, int hi) {
+    return WPARAM(uint32_t(MAKELPARAM(lo, hi)));
+}
+[[nodiscard]] constexpr int GET_X_LPARAM(LPARAM lp) {
+    return int16_t(lp & 0xFFFF);
+}
+[[nodiscard]] constexpr int GET_Y_LPARAM(LPARAM lp) {
+    return int16_t((lp >> 16) & 0xFFFF);
+}

@@ -1,14 +1,14 @@
 #pragma once
 // The record behind a window handle. Internal to user/.
+#include "platform/gdi/Region.h"
+#include "platform/user/DisplayBackend.h"
+#include "platform/user/UserDefs.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/gdi/Region.h"
-#include "platform/user/DisplayBackend.h"
-#include "platform/user/UserDefs.h"
 
 namespace user {
 
@@ -74,7 +74,7 @@ struct Window {
     int32_t storeWidth = 0;
     int32_t storeHeight = 0;
     bool storeDirty = false;
-    RECT surfaceRect;          // what the backend was last told
+    RECT surfaceRect; // what the backend was last told
     bool surfaceShown = false;
 
     [[nodiscard]] bool IsTopLevel() const { return parent == 0; }

@@ -1,13 +1,13 @@
 // Classes, creation and destruction of windows.
-#include <algorithm>
-#include <cstring>
-#include <unistd.h>
-
 #include "platform/user/Desktop.h"
 #include "platform/user/Dispatch.h"
 #include "platform/user/Menu.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -19,7 +19,9 @@ constexpr DWORD kErrorNoClass = 1407;
 constexpr DWORD kErrorChildWithoutParent = 1406;
 constexpr int kDefaultX = 20, kDefaultY = 20, kDefaultWidth = 480, kDefaultHeight = 360;
 
-bool IsAtomName(const char* name) { return reinterpret_cast<uintptr_t>(name) < 0x10000; }
+bool IsAtomName(const char* name) {
+    return reinterpret_cast<uintptr_t>(name) < 0x10000;
+}
 
 // Destroys one window and everything below it; the caller has set `destroying`.
 void DestroyTree(HWND hwnd) {
@@ -28,7 +30,8 @@ void DestroyTree(HWND hwnd) {
     std::vector<HWND> owned;
     for (HWND top : d.TopLevels())
         if (Window* t = d.Find(top); t && t->owner == hwnd) owned.push_back(top);
-    for (HWND h : owned) DestroyWindow(h);
+    for (HWND h : owned)
+        DestroyWindow(h);
 
     SendMessageA(hwnd, WM_DESTROY, 0, 0);
     Window* w = d.Find(hwnd);
@@ -132,9 +135,10 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
         user::SyncSurface(hwnd);
     }
 
-    CREATESTRUCTA cs{param, instance, menu, parent, height, width, y, x, LONG(style), windowName, className,
-                     exStyle};
-    if (!SendMessageA(hwnd, WM_NCCREATE, 0, LPARAM(&cs)) || SendMessageA(hwnd, WM_CREATE, 0, LPARAM(&cs)) == -1) {
+    CREATESTRUCTA cs{param, instance, menu,        parent,     height,    width,
+                     y,     x,        LONG(style), windowName, className, exStyle};
+    if (!SendMessageA(hwnd, WM_NCCREATE, 0, LPARAM(&cs)) ||
+        SendMessageA(hwnd, WM_CREATE, 0, LPARAM(&cs)) == -1) {
         DestroyWindow(hwnd);
         return 0;
     }
@@ -169,7 +173,9 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return Desktop::Get().Find(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return Desktop::Get().Find(hwnd) ? TRUE : FALSE;
+}
 
 int GetClassNameA(HWND hwnd, char* buffer, int size) {
     Window* w = Desktop::Get().Find(hwnd);
@@ -183,7 +189,9 @@ int GetClassNameA(HWND hwnd, char* buffer, int size) {
 
 namespace user {
 
-size_t LiveWindowCount() { return Desktop::Get().LiveCount(); }
+size_t LiveWindowCount() {
+    return Desktop::Get().LiveCount();
+}
 
 size_t LivePropertyCount() {
     size_t count = 0;

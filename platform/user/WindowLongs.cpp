@@ -1,12 +1,12 @@
 // Window longs, window properties and the process and thread a window belongs to.
-#include <string>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include "platform/user/Desktop.h"
 #include "platform/user/Dispatch.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using user::Desktop;
 using user::Window;
@@ -26,13 +26,20 @@ bool Readable(int index) {
 
 LONG_PTR Read(const Window& w, int index) {
     switch (index) {
-    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(w.proc);
-    case GWL_HWNDPARENT: return LONG_PTR(w.parent ? w.parent : w.owner);
-    case GWL_ID: return w.id;
-    case GWL_STYLE: return LONG_PTR(LONG(w.style));
-    case GWL_EXSTYLE: return LONG_PTR(LONG(w.exStyle));
-    case GWL_USERDATA: return w.userData;
-    default: return 0;
+    case GWL_WNDPROC:
+        return reinterpret_cast<LONG_PTR>(w.proc);
+    case GWL_HWNDPARENT:
+        return LONG_PTR(w.parent ? w.parent : w.owner);
+    case GWL_ID:
+        return w.id;
+    case GWL_STYLE:
+        return LONG_PTR(LONG(w.style));
+    case GWL_EXSTYLE:
+        return LONG_PTR(LONG(w.exStyle));
+    case GWL_USERDATA:
+        return w.userData;
+    default:
+        return 0;
     }
 }
 
@@ -40,7 +47,9 @@ LONG_PTR Read(const Window& w, int index) {
 LONG_PTR Write(Window& w, int index, LONG_PTR value) {
     LONG_PTR previous = Read(w, index);
     switch (index) {
-    case GWL_WNDPROC: w.proc = user::ResolveProc(value); break;
+    case GWL_WNDPROC:
+        w.proc = user::ResolveProc(value);
+        break;
     case GWL_HWNDPARENT:
         // Re-parenting a child this way is not allowed; for a top-level window it is the owner.
         if (w.IsTopLevel() && HWND(value) != w.self && (!value || Desktop::Get().Find(HWND(value)))) {
@@ -49,17 +58,27 @@ LONG_PTR Write(Window& w, int index, LONG_PTR value) {
             user::RestackSurfaces();
         }
         break;
-    case GWL_ID: w.id = value; break;
-    case GWL_STYLE: w.style = DWORD(value); break;
-    case GWL_EXSTYLE: w.exStyle = DWORD(value); break;
-    case GWL_USERDATA: w.userData = value; break;
-    default: break;
+    case GWL_ID:
+        w.id = value;
+        break;
+    case GWL_STYLE:
+        w.style = DWORD(value);
+        break;
+    case GWL_EXSTYLE:
+        w.exStyle = DWORD(value);
+        break;
+    case GWL_USERDATA:
+        w.userData = value;
+        break;
+    default:
+        break;
     }
     return previous;
 }
 
 std::string PropKey(const char* name) {
-    if (reinterpret_cast<uintptr_t>(name) < 0x10000) return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
+    if (reinterpret_cast<uintptr_t>(name) < 0x10000)
+        return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
     return user::FoldCase(name);
 }
 
@@ -167,9 +186,13 @@ HANDLE RemovePropA(HWND hwnd, const char* name) {
     return 0;
 }
 
-DWORD GetCurrentProcessId() { return DWORD(getpid()); }
+DWORD GetCurrentProcessId() {
+    return DWORD(getpid());
+}
 
-DWORD GetCurrentThreadId() { return DWORD(syscall(SYS_gettid)); }
+DWORD GetCurrentThreadId() {
+    return DWORD(syscall(SYS_gettid));
+}
 
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId) {
     Window* w = Desktop::Get().Find(hwnd);

@@ -1,10 +1,13 @@
 #pragma once
 // What the parts of user/ ask of each other. Internal to user/.
-#include <optional>
-
+#include "platform/gdi/Surface.h"
 #include "platform/user/UserDefs.h"
 
+#include <optional>
+
 namespace user {
+
+struct Window;
 
 // WindowPos.cpp: every change of position, size, z-order, visibility, frame or
 // minimised/maximised state goes through here, so repainting, surfaces and the
@@ -31,6 +34,9 @@ void MarkFrameDirty(HWND hwnd);
 void DropWindowDCs(HWND hwnd);
 // Points every window DC handed out at its window's current pixels and visible part.
 void RefreshWindowDCs();
+// The backing store's pixels (one never-written pixel when it has none).
+[[nodiscard]] gdi::Surface StoreOf(Window& top);
+[[nodiscard]] bool HasWindowDCs(HWND top);
 void SyncSurface(HWND top);
 void RestackSurfaces();
 void PresentAll();
@@ -41,6 +47,7 @@ void PaintNonClient(HWND hwnd);
 
 // The gestures DefWindowProc starts on the non-client area.
 void BeginCloseBoxTracking(HWND hwnd);
+void BeginCaptionDrag(HWND hwnd, POINTAPI screen);
 [[nodiscard]] bool IsCloseBoxPressed(HWND hwnd);
 void BeginScrollTracking(HWND hwnd, int bar, POINTAPI screen);
 void TrackScrollHover(HWND hwnd, POINTAPI screen);

@@ -1,17 +1,17 @@
 // Position, size, z-order and visibility: SetWindowPos and the calls built on it.
-#include <algorithm>
-
 #include "platform/user/Desktop.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <algorithm>
 
 namespace user {
 
 namespace {
 
 struct Snapshot {
-    RECT rect;        // parent coordinates
-    RECT client;      // window coordinates
+    RECT rect;   // parent coordinates
+    RECT client; // window coordinates
     bool shown = false;
 };
 
@@ -45,7 +45,8 @@ void Reorder(Window& w, HWND insertAfter) {
 RECT AreaInTop(HWND hwnd, const RECT& rectInParent) {
     Desktop& d = Desktop::Get();
     Window* w = d.Find(hwnd);
-    if (w->IsTopLevel()) return {0, 0, rectInParent.Right - rectInParent.Left, rectInParent.Bottom - rectInParent.Top};
+    if (w->IsTopLevel())
+        return {0, 0, rectInParent.Right - rectInParent.Left, rectInParent.Bottom - rectInParent.Top};
     RECT now = WindowRectInTop(hwnd);
     int32_t dx = now.Left - w->rect.Left, dy = now.Top - w->rect.Top;
     return {rectInParent.Left + dx, rectInParent.Top + dy, rectInParent.Right + dx, rectInParent.Bottom + dy};
@@ -91,8 +92,13 @@ bool ChangeWindowPos(HWND hwnd, const PosChange& change) {
     Desktop& d = Desktop::Get();
     Window* w = d.Find(hwnd);
     if (!w) return false;
-    WINDOWPOS wp{hwnd, change.insertAfter, change.rect.Left, change.rect.Top,
-                 change.rect.Right - change.rect.Left, change.rect.Bottom - change.rect.Top, change.flags};
+    WINDOWPOS wp{hwnd,
+                 change.insertAfter,
+                 change.rect.Left,
+                 change.rect.Top,
+                 change.rect.Right - change.rect.Left,
+                 change.rect.Bottom - change.rect.Top,
+                 change.flags};
     if (!(wp.flags & SWP_NOSENDCHANGING)) {
         SendMessageA(hwnd, WM_WINDOWPOSCHANGING, 0, LPARAM(&wp));
         if (!(w = d.Find(hwnd))) return false;
@@ -108,7 +114,8 @@ bool ChangeWindowPos(HWND hwnd, const PosChange& change) {
         w->frameExStyle = w->exStyle;
     }
     if (!(wp.flags & SWP_NOMOVE)) r = {wp.x, wp.y, wp.x + (r.Right - r.Left), wp.y + (r.Bottom - r.Top)};
-    if (!(wp.flags & SWP_NOSIZE)) r.Right = r.Left + std::max(wp.cx, 0), r.Bottom = r.Top + std::max(wp.cy, 0);
+    if (!(wp.flags & SWP_NOSIZE))
+        r.Right = r.Left + std::max(wp.cx, 0), r.Bottom = r.Top + std::max(wp.cy, 0);
     w->rect = r;
     if (change.minimized) {
         w->minimized = *change.minimized;
@@ -129,7 +136,8 @@ bool ChangeWindowPos(HWND hwnd, const PosChange& change) {
     bool moved = after.rect.Left != before.rect.Left || after.rect.Top != before.rect.Top;
     bool clientSized = after.client.Right - after.client.Left != before.client.Right - before.client.Left ||
                        after.client.Bottom - after.client.Top != before.client.Bottom - before.client.Top;
-    bool clientMoved = moved || after.client.Left != before.client.Left || after.client.Top != before.client.Top;
+    bool clientMoved =
+        moved || after.client.Left != before.client.Left || after.client.Top != before.client.Top;
     bool shownChanged = after.shown != before.shown;
     bool frameChanged = (wp.flags & SWP_FRAMECHANGED) || sized || clientSized;
     if (frameChanged) MarkFrameDirty(hwnd);
@@ -157,7 +165,8 @@ bool ChangeWindowPos(HWND hwnd, const PosChange& change) {
 }
 
 void FrameChanged(HWND hwnd) {
-    ChangeWindowPos(hwnd, {0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, {}, {}, {}});
+    ChangeWindowPos(
+        hwnd, {0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, {}, {}, {}});
 }
 
 } // namespace user
@@ -178,7 +187,9 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     return SetWindowPos(hwnd, 0, x, y, width, height, flags);
 }
 
-BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+BOOL BringWindowToTop(HWND hwnd) {
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
 
 BOOL ShowWindow(HWND hwnd, int command) {
     Desktop& d = Desktop::Get();
@@ -196,8 +207,11 @@ BOOL ShowWindow(HWND hwnd, int command) {
         if (!wasVisible) return FALSE;
         change.flags = keep | SWP_HIDEWINDOW | SWP_NOACTIVATE;
         break;
-    case SW_SHOWNA: change.flags |= SWP_NOACTIVATE; break;
-    case SW_SHOW: break;
+    case SW_SHOWNA:
+        change.flags |= SWP_NOACTIVATE;
+        break;
+    case SW_SHOW:
+        break;
     case SW_SHOWNOACTIVATE:
     case SW_SHOWNORMAL:
     case SW_RESTORE:
@@ -229,7 +243,9 @@ BOOL ShowWindow(HWND hwnd, int command) {
         change.minimized = true;
         change.flags |= SWP_NOACTIVATE;
         break;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
     }
     bool showing = change.flags & SWP_SHOWWINDOW;
     if (bool(wasVisible) != showing) {

@@ -1,11 +1,11 @@
 // Parents, owners, rectangles and coordinates, enabled state, text, hit testing by point.
-#include <algorithm>
-#include <cstring>
-
 #include "platform/user/Desktop.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
+
+#include <algorithm>
+#include <cstring>
 
 using user::Desktop;
 using user::Window;
@@ -33,7 +33,9 @@ HWND DeepestAt(HWND hwnd, POINTAPI inParent) {
 
 } // namespace
 
-HWND GetDesktopWindow() { return kDesktopWindow; }
+HWND GetDesktopWindow() {
+    return kDesktopWindow;
+}
 
 HWND GetParent(HWND hwnd) {
     Window* w = Desktop::Get().Find(hwnd);
@@ -47,8 +49,10 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
     Window* w = d.Find(hwnd);
     if (!w) return 0;
     switch (flags) {
-    case GA_PARENT: return w->parent ? w->parent : kDesktopWindow;
-    case GA_ROOT: return d.TopLevelOf(hwnd);
+    case GA_PARENT:
+        return w->parent ? w->parent : kDesktopWindow;
+    case GA_ROOT:
+        return d.TopLevelOf(hwnd);
     case GA_ROOTOWNER: {
         HWND root = d.TopLevelOf(hwnd);
         while (Window* r = d.Find(root)) {
@@ -57,7 +61,8 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
         }
         return root;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -99,7 +104,9 @@ HWND SetParent(HWND child, HWND newParent) {
     return oldParent ? oldParent : kDesktopWindow;
 }
 
-BOOL IsChild(HWND parent, HWND hwnd) { return Desktop::Get().IsAncestor(parent, hwnd) ? TRUE : FALSE; }
+BOOL IsChild(HWND parent, HWND hwnd) {
+    return Desktop::Get().IsAncestor(parent, hwnd) ? TRUE : FALSE;
+}
 
 BOOL IsIconic(HWND hwnd) {
     Window* w = Desktop::Get().Find(hwnd);

@@ -160,7 +160,8 @@ TEST_F(InputTest, KeysGoToTheFocusAndTypeAnsiCharacters) {
     EXPECT_EQ(downs[0].wParam, WPARAM(VK_LSHIFT));
     EXPECT_EQ(Got(edit, WM_KEYUP).size(), 2u);
     std::vector<WPARAM> chars;
-    for (const Received& r : Got(edit, WM_CHAR)) chars.push_back(r.wParam);
+    for (const Received& r : Got(edit, WM_CHAR))
+        chars.push_back(r.wParam);
     EXPECT_EQ(chars, (std::vector<WPARAM>{'A', 0xC4, '\r'}));
     EXPECT_GE(GetKeyState(VK_SHIFT), 0); // up again (the low bit only counts presses)
     screen->KeyUp('D');
@@ -190,6 +191,50 @@ TEST_F(InputTest, CloseBoxClickClosesTheWindow) {
     Pump();
     EXPECT_FALSE(IsWindow(h));
     EXPECT_EQ(Got(h, WM_CLOSE).size(), 1u);
+}
+
+TEST_F(InputTest, CaptionDragMovesTheWindow) {
+    HWND h = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
+    Forget();
+    screen->MoveMouse(150, 110);
+    screen->Press();
+    screen->MoveMouse(200, 130);
+    screen->MoveMouse(250, 160);
+    screen->Release();
+    Pump();
+    RECT r;
+    GetWindowRect(h, &r);
+    EXPECT_EQ(r, (RECT{200, 150, 400, 300}));
+    auto moves = Got(h, WM_MOVE);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[1].lParam, MAKELPARAM(204, 173)); // the client area's corner
+}
+
+TEST_F(InputTest, DoubleClicksNeedTheClassStyleTimeAndPlace) {
+    WNDCLASSA wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        SendMessageA(GetParent(h), WM_USER + m, w, l); // reported to the parent's record
+        return DefWindowProcA(h, m, w, l);
+    };
+    wc.lpszClassName = "TarnDoubleClicks";
+    RegisterClassA(&wc);
+    HWND form = Make(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    HWND target = CreateWindowExA(0, "TarnDoubleClicks", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, form, 0,
+                                  0, nullptr);
+    auto count = [&](UINT msg) { return Got(form, WM_USER + msg).size(); };
+    screen->Click(10, 10);
+    screen->Click(11, 11); // within time and place: a double click
+    screen->Click(11, 11); // a third press starts over
+    Pump();
+    clock.Advance(501);
+    screen->Click(11, 11); // too late
+    screen->Click(20, 20); // too far
+    Pump();
+    EXPECT_EQ(count(WM_LBUTTONDBLCLK), 1u);
+    EXPECT_EQ(count(WM_LBUTTONDOWN), 4u);
+    DestroyWindow(target);
+    UnregisterClassA("TarnDoubleClicks", 0);
 }
 
 } // namespace

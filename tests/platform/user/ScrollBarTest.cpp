@@ -18,7 +18,8 @@ protected:
     }
     std::vector<int> Requests(HWND h) const {
         std::vector<int> codes;
-        for (const Received& r : Got(h, WM_VSCROLL)) codes.push_back(LOWORD(r.wParam));
+        for (const Received& r : Got(h, WM_VSCROLL))
+            codes.push_back(LOWORD(r.wParam));
         return codes;
     }
     void Advance(int ms) {
@@ -39,18 +40,19 @@ struct ClampRow {
 TEST_F(ScrollBarTest, SetScrollInfoClampsPageThenPosition) {
     const ClampRow rows[] = {
         {0, 100, 0, 50, 0, 50, true},
-        {0, 100, 10, 95, 10, 91, true},    // pos up to nMax - (nPage - 1)
-        {0, 100, 10, -5, 10, 0, true},     // below nMin
-        {0, 100, 200, 50, 101, 0, false},  // page larger than the range covers it
-        {0, 100, 101, 0, 101, 0, false},   // page exactly the range
-        {0, 100, 100, 7, 100, 1, true},    // one position left to scroll
-        {5, 5, 0, 9, 0, 5, false},         // empty range
+        {0, 100, 10, 95, 10, 91, true},   // pos up to nMax - (nPage - 1)
+        {0, 100, 10, -5, 10, 0, true},    // below nMin
+        {0, 100, 200, 50, 101, 0, false}, // page larger than the range covers it
+        {0, 100, 101, 0, 101, 0, false},  // page exactly the range
+        {0, 100, 100, 7, 100, 1, true},   // one position left to scroll
+        {5, 5, 0, 9, 0, 5, false},        // empty range
         {-50, 50, 25, 40, 25, 26, true},
-        {0, 130, 30, 500, 30, 101, true},  // Max 100 with LargeChange 30 reaches 101
+        {0, 130, 30, 500, 30, 101, true}, // Max 100 with LargeChange 30 reaches 101
     };
     HWND h = MakeBarWindow();
     for (const ClampRow& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.min << ".." << row.max << " page " << row.page << " pos " << row.pos);
+        SCOPED_TRACE(testing::Message()
+                     << row.min << ".." << row.max << " page " << row.page << " pos " << row.pos);
         SCROLLINFO si{sizeof(SCROLLINFO), SIF_ALL, row.min, row.max, row.page, row.pos, 0};
         EXPECT_EQ(SetScrollInfo(h, SB_VERT, &si, TRUE), row.expectedPos);
         SCROLLINFO got{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
@@ -107,7 +109,8 @@ TEST_F(ScrollBarTest, ArrowHoldRepeatsWhileThePointerStaysOnIt) {
     EXPECT_EQ(Requests(h).size(), 4u);
     screen->Release();
     Pump();
-    EXPECT_EQ(Requests(h), (std::vector<int>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+    EXPECT_EQ(Requests(h),
+              (std::vector<int>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
     EXPECT_EQ(GetScrollPos(h, SB_VERT), 0); // nobody moved it
 }
 
@@ -115,17 +118,20 @@ TEST_F(ScrollBarTest, ShaftHoldStopsWhenTheThumbReachesThePointer) {
     HWND h = MakeBarWindow();
     SetBar(h, 0, 100, 20, 0); // thumb 32 pixels over a 166-pixel track
     handler = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (msg == WM_VSCROLL && LOWORD(wParam) == SB_PAGEDOWN) SetScrollPos(hwnd, SB_VERT, GetScrollPos(hwnd, SB_VERT) + 20, TRUE);
+        if (msg == WM_VSCROLL && LOWORD(wParam) == SB_PAGEDOWN)
+            SetScrollPos(hwnd, SB_VERT, GetScrollPos(hwnd, SB_VERT) + 20, TRUE);
         return std::nullopt;
     };
     screen->MoveMouse(90, 150);
     screen->Press();
     Pump();
-    for (int i = 0; i < 8; ++i) Advance(i == 0 ? 400 : 50);
+    for (int i = 0; i < 8; ++i)
+        Advance(i == 0 ? 400 : 50);
     screen->Release();
     Pump();
     // Positions 20, 40, 60, 80: at 80 the thumb covers y 149..181 and the repeats stop.
-    EXPECT_EQ(Requests(h), (std::vector<int>{SB_PAGEDOWN, SB_PAGEDOWN, SB_PAGEDOWN, SB_PAGEDOWN, SB_ENDSCROLL}));
+    EXPECT_EQ(Requests(h),
+              (std::vector<int>{SB_PAGEDOWN, SB_PAGEDOWN, SB_PAGEDOWN, SB_PAGEDOWN, SB_ENDSCROLL}));
     EXPECT_EQ(GetScrollPos(h, SB_VERT), 80);
 }
 
@@ -157,7 +163,8 @@ TEST_F(ScrollBarTest, ThumbDragTracksThenSnapsBackUnlessThePositionIsSet) {
     // A program that takes the position keeps the thumb where it was dropped.
     Forget();
     handler = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (msg == WM_VSCROLL && LOWORD(wParam) == SB_THUMBPOSITION) SetScrollPos(hwnd, SB_VERT, HIWORD(wParam), TRUE);
+        if (msg == WM_VSCROLL && LOWORD(wParam) == SB_THUMBPOSITION)
+            SetScrollPos(hwnd, SB_VERT, HIWORD(wParam), TRUE);
         return std::nullopt;
     };
     screen->MoveMouse(90, 20);

@@ -136,7 +136,8 @@ TEST_F(TimerTest, GetMessageWaitsOnTheVirtualClockAndQuits) {
     UINT_PTR id = SetTimer(0, 0, 250, &Tick);
     s_onTick = [](HWND, UINT_PTR) { PostQuitMessage(3); };
     MSG msg;
-    while (GetMessageA(&msg, 0, 0, 0) > 0) DispatchMessageA(&msg);
+    while (GetMessageA(&msg, 0, 0, 0) > 0)
+        DispatchMessageA(&msg);
     EXPECT_EQ(msg.message, WM_QUIT);
     EXPECT_EQ(msg.wParam, 3u);
     EXPECT_EQ(clock.NowMs(), 250);

@@ -36,7 +36,8 @@ void UserTest::TearDown() {
     for (HWND h : m_made)
         if (IsWindow(h)) DestroyWindow(h);
     Pump();
-    while (screen->PendingInput()) Pump();
+    while (screen->PendingInput())
+        Pump();
     EXPECT_EQ(user::LiveWindowCount(), m_windows);
     EXPECT_EQ(user::LiveTimerCount(), m_timers);
     EXPECT_EQ(user::LiveMenuCount(), m_menus);

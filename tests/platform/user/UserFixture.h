@@ -1,16 +1,15 @@
 #pragma once
 // A headless screen, a virtual clock, a window class that records what reaches it, and
 // the check that every window, timer, menu and drawing object made in a test is gone.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include "platform/display/Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Clock.h"
 #include "platform/user/User.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace usertest {
 

@@ -28,12 +28,19 @@ TEST_F(WindowTest, ClientAreaFollowsEveryFrameAndBar) {
         {"vertical bar", child | WS_VSCROLL, 0, false, {0, 0, 183, 150}},
         {"horizontal bar", child | WS_HSCROLL, 0, false, {0, 0, 200, 133}},
         {"both bars", child | WS_VSCROLL | WS_HSCROLL, 0, false, {0, 0, 183, 133}},
-        {"both bars in a client edge", child | WS_VSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE, false, {2, 2, 181, 131}},
+        {"both bars in a client edge",
+         child | WS_VSCROLL | WS_HSCROLL,
+         WS_EX_CLIENTEDGE,
+         false,
+         {2, 2, 181, 131}},
         {"captioned popup", WS_POPUP | WS_CAPTION, 0, false, {3, 22, 197, 147}},
         {"tool window", WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW, false, {3, 18, 197, 147}},
         {"overlapped window", WS_OVERLAPPEDWINDOW, 0, false, {4, 23, 196, 146}},
         {"overlapped window with menu", WS_OVERLAPPEDWINDOW, 0, true, {4, 42, 196, 146}},
-        {"menu, edge and bars", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE, true,
+        {"menu, edge and bars",
+         WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL,
+         WS_EX_CLIENTEDGE,
+         true,
          {6, 44, 177, 127}},
     };
     HWND host = Make(WS_POPUP | WS_VISIBLE, 100, 100, 400, 400);
@@ -111,7 +118,7 @@ TEST_F(WindowTest, SetParentToAndFromTheDesktopKeepsTheNumbers) {
     EXPECT_EQ(previous, form);
     EXPECT_EQ(GetParent(panel), 0u);
     GetWindowRect(panel, &r);
-    EXPECT_EQ(r, (RECT{30, 40, 110, 100})); // the same numbers, now screen coordinates
+    EXPECT_EQ(r, (RECT{30, 40, 110, 100}));                   // the same numbers, now screen coordinates
     EXPECT_TRUE(GetWindowLongA(panel, GWL_STYLE) & WS_CHILD); // styles are the caller's business
     EXPECT_EQ(WindowFromPoint({35, 45}), panel);
 
@@ -197,16 +204,14 @@ TEST_F(WindowTest, WindowFromPointFindsTheDeepestShownEnabledChild) {
         POINT pt;
         HWND expected;
     } rows[] = {
-        {{140, 140}, inner},   // frame's client starts at 111: inner at 131
-        {{221, 221}, frame},   // over the hidden child
-        {{141, 241}, frame},   // over the disabled child
-        {{106, 106}, over},    // the sibling above
-        {{111, 111}, over},
-        {{150, 150}, inner},
-        {{390, 390}, form},
-        {{500, 500}, 0u},
+        {{140, 140}, inner}, // frame's client starts at 111: inner at 131
+        {{221, 221}, frame}, // over the hidden child
+        {{141, 241}, frame}, // over the disabled child
+        {{106, 106}, over},  // the sibling above
+        {{111, 111}, over},  {{150, 150}, inner}, {{390, 390}, form}, {{500, 500}, 0u},
     };
-    for (const auto& row : rows) EXPECT_EQ(WindowFromPoint(row.pt), row.expected) << row.pt.x << "," << row.pt.y;
+    for (const auto& row : rows)
+        EXPECT_EQ(WindowFromPoint(row.pt), row.expected) << row.pt.x << "," << row.pt.y;
 }
 
 TEST_F(WindowTest, DestroyedHandlesStayRefusedAfterTheirSlotIsReused) {

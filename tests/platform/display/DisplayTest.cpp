@@ -1,0 +1,90 @@
+// The headless screen as a backend: stacking of presented windows, one window's picture,
+// the clipboard; and the SDL key table.
+#include "platform/display/Display.h"
+
+#include "platform/display/SdlKeys.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/User.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+LRESULT FillProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_ERASEBKGND) {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        HBRUSH brush = CreateSolidBrush(COLORREF(GetWindowLongPtrA(hwnd, GWL_USERDATA)));
+        FillRect(HDC(wParam), &r, brush);
+        DeleteObject(brush);
+        return 1;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+HWND MakeFilled(int x, int y, COLORREF color) {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = FillProc;
+    wc.lpszClassName = "DisplayTestFill";
+    RegisterClassA(&wc);
+    HWND h = CreateWindowExA(0, "DisplayTestFill", "", WS_POPUP, x, y, 40, 30, 0, 0, 0, nullptr);
+    SetWindowLongPtrA(h, GWL_USERDATA, LONG_PTR(color));
+    ShowWindow(h, SW_SHOW);
+    return h;
+}
+
+TEST(HeadlessScreen, ShowsPresentedWindowsInTheirStackingOrder) {
+    display::HeadlessBackend* screen = display::UseHeadless();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(display::Headless(), screen);
+    HWND red = MakeFilled(10, 10, RGB(255, 0, 0));
+    HWND blue = MakeFilled(30, 20, RGB(0, 0, 255)); // shown later: on top
+    user::PumpMessages();
+    auto at = [&](int x, int y) { return gdi::ColorFromPixel(screen->Screenshot().At(x, y)); };
+    EXPECT_EQ(at(35, 25), RGB(0, 0, 255));
+    EXPECT_EQ(at(15, 15), RGB(255, 0, 0));
+    EXPECT_EQ(at(5, 5), GetSysColor(COLOR_BACKGROUND));
+    SetActiveWindow(red); // activation raises
+    user::PumpMessages();
+    EXPECT_EQ(at(35, 25), RGB(255, 0, 0));
+    gdi::Image shot = screen->WindowShot(blue); // the window alone, nothing over it
+    ASSERT_EQ(shot.width, 40);
+    EXPECT_EQ(gdi::ColorFromPixel(shot.At(5, 5)), RGB(0, 0, 255));
+    ShowWindow(red, SW_HIDE);
+    user::PumpMessages();
+    EXPECT_EQ(at(15, 15), GetSysColor(COLOR_BACKGROUND));
+    DestroyWindow(red);
+    DestroyWindow(blue);
+    EXPECT_EQ(user::LiveWindowCount(), 0u);
+
+    screen->SetClipboardText("copied");
+    EXPECT_EQ(screen->ClipboardText(), "copied");
+}
+
+TEST(SdlKeys, MapToVirtualKeys) {
+    struct {
+        int32_t sdl;
+        int vk;
+    } rows[] = {{SDLK_a, 'A'},
+                {SDLK_z, 'Z'},
+                {SDLK_0, '0'},
+                {SDLK_F1, VK_F1},
+                {SDLK_F12, VK_F12},
+                {SDLK_LEFT, VK_LEFT},
+                {SDLK_DOWN, VK_DOWN},
+                {SDLK_DELETE, VK_DELETE},
+                {SDLK_RETURN, VK_RETURN},
+                {SDLK_KP_ENTER, VK_RETURN},
+                {SDLK_ESCAPE, VK_ESCAPE},
+                {SDLK_LSHIFT, VK_LSHIFT},
+                {SDLK_RCTRL, VK_RCONTROL},
+                {SDLK_LALT, VK_LMENU},
+                {SDLK_KP_0, VK_NUMPAD0},
+                {SDLK_KP_5, VK_NUMPAD0 + 5},
+                {SDLK_MENU, 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(display::VirtualKeyOf(row.sdl), row.vk) << row.sdl;
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// Menus: entries and their states, popups picked or dismissed through injected input,
+// and the menu bar's WM_COMMAND.
+#include "UserFixture.h"
+
+namespace usertest {
+namespace {
+
+class MenuTest : public UserTest {
+protected:
+    void SetUp() override {
+        UserTest::SetUp();
+        owner = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300);
+        popup = CreatePopupMenu();
+        AppendMenuA(popup, MF_STRING, 10, "&Copy\tCtrl+C");
+        AppendMenuA(popup, MF_STRING | MF_GRAYED, 11, "&Paste\tCtrl+V");
+        AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(popup, MF_STRING | MF_CHECKED, 12, "Show Tool Form");
+    }
+    void TearDown() override {
+        DestroyMenu(popup);
+        UserTest::TearDown();
+    }
+    // Runs the popup; at each idle moment of its loop, `step` gets the count of idles so far.
+    UINT Track(std::function<void(int)> step) {
+        int idles = 0;
+        handler = [&](HWND, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (msg == WM_ENTERIDLE && wParam == MSGF_MENU) step(idles++);
+            return std::nullopt;
+        };
+        UINT id = UINT(TrackPopupMenu(popup, TPM_RETURNCMD, 100, 100, 0, owner, nullptr));
+        handler = nullptr;
+        return id;
+    }
+
+    HWND owner = 0;
+    HMENU popup = 0;
+};
+
+TEST_F(MenuTest, EntriesKeepTheirStates) {
+    EXPECT_EQ(GetMenuItemCount(popup), 4);
+    EXPECT_EQ(GetMenuItemID(popup, 1), 11u);
+    EXPECT_EQ(GetMenuState(popup, 11, MF_BYCOMMAND), MF_GRAYED);
+    EXPECT_EQ(CheckMenuItem(popup, 12, MF_BYCOMMAND | MF_UNCHECKED), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(popup, 12, MF_BYCOMMAND), 0u);
+    EXPECT_EQ(EnableMenuItem(popup, 11, MF_BYCOMMAND | MF_ENABLED), BOOL(MF_GRAYED));
+    EXPECT_EQ(GetMenuState(popup, 2, MF_BYPOSITION), MF_SEPARATOR);
+    char text[32];
+    EXPECT_EQ(GetMenuStringA(popup, 10, text, sizeof text, MF_BYCOMMAND), 12);
+    EXPECT_STREQ(text, "&Copy\tCtrl+C");
+    EXPECT_EQ(GetMenuState(popup, 99, MF_BYCOMMAND), kMenuNoEntry);
+    HMENU sub = CreatePopupMenu();
+    AppendMenuA(sub, MF_STRING, 20, "Oval");
+    AppendMenuA(popup, MF_POPUP, UINT_PTR(sub), "Add");
+    EXPECT_EQ(GetSubMenu(popup, 4), sub);
+    EXPECT_EQ(GetMenuState(popup, 20, MF_BYCOMMAND), 0u); // found through the submenu
+    DeleteMenu(popup, 4, MF_BYPOSITION);                  // destroys the submenu too
+    EXPECT_EQ(GetMenuItemCount(sub), -1);
+}
+
+TEST_F(MenuTest, ClickOnAnEntryPicksIt) {
+    size_t windows = user::LiveWindowCount();
+    size_t during = 0;
+    UINT id = Track([&](int idle) {
+        during = user::LiveWindowCount();
+        if (idle == 0) {
+            EXPECT_TRUE(screen->ClickMenuItem(popup, 0));
+        }
+    });
+    EXPECT_EQ(id, 10u);
+    EXPECT_EQ(Got(owner, WM_INITMENUPOPUP).size(), 1u);
+    EXPECT_EQ(during, windows + 1); // the popup's own window, gone again afterwards
+    EXPECT_EQ(user::LiveWindowCount(), windows);
+    RECT r;
+    EXPECT_FALSE(GetMenuItemRect(0, popup, 0, &r));
+}
+
+TEST_F(MenuTest, ClickOutsideOrEscapeDismisses) {
+    UINT id = Track([&](int idle) {
+        if (idle == 0) screen->Click(5, 5);
+    });
+    EXPECT_EQ(id, 0u);
+    id = Track([&](int idle) {
+        if (idle == 0) screen->KeyDown(VK_ESCAPE);
+    });
+    EXPECT_EQ(id, 0u);
+    screen->KeyUp(VK_ESCAPE);
+}
+
+TEST_F(MenuTest, DisabledAndSeparatorEntriesAreNotPickable) {
+    UINT id = Track([&](int idle) {
+        if (idle == 0) screen->ClickMenuItem(popup, 1); // grayed
+        if (idle == 1) screen->ClickMenuItem(popup, 2); // separator
+        if (idle == 2) screen->ClickMenuItem(popup, 3); // still open: pick the checked one
+    });
+    EXPECT_EQ(id, 12u);
+}
+
+TEST_F(MenuTest, HiddenEntriesTakeNoRoomAndTheReleaseThatOpenedItIsIgnored) {
+    RECT before, after;
+    UINT id = Track([&](int idle) {
+        if (idle == 0) {
+            GetMenuItemRect(0, popup, 3, &before);
+            screen->KeyDown(VK_ESCAPE);
+        }
+    });
+    EXPECT_EQ(id, 0u);
+    screen->KeyUp(VK_ESCAPE);
+    ShowMenuItem(popup, 0, MF_BYPOSITION, FALSE);
+    id = Track([&](int idle) {
+        if (idle == 0) {
+            EXPECT_FALSE(GetMenuItemRect(0, popup, 0, &after));
+            GetMenuItemRect(0, popup, 3, &after);
+            // A release without a press or a move inside the menu picks nothing.
+            screen->Release();
+        }
+        if (idle == 1) screen->KeyDown(VK_ESCAPE);
+    });
+    EXPECT_EQ(id, 0u);
+    screen->KeyUp(VK_ESCAPE);
+    EXPECT_EQ(after.Top, before.Top - 17);
+}
+
+TEST_F(MenuTest, PickWithoutReturnCmdPostsWmCommand) {
+    handler = [&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_ENTERIDLE) screen->ClickMenuItem(popup, 0);
+        return std::nullopt;
+    };
+    EXPECT_TRUE(TrackPopupMenu(popup, 0, 100, 100, 0, owner, nullptr));
+    handler = nullptr;
+    Pump();
+    auto commands = Got(owner, WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(LOWORD(commands[0].wParam), 10u);
+}
+
+TEST_F(MenuTest, MenuBarOpensItsSubmenuAndSendsTheCommand) {
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
+    AppendMenuA(file, MF_STRING, 101, "&Open");
+    AppendMenuA(file, MF_STRING, 102, "&Save");
+    AppendMenuA(bar, MF_POPUP, UINT_PTR(file), "&File");
+    AppendMenuA(bar, MF_STRING, 103, "&Help");
+    ASSERT_TRUE(SetMenu(owner, bar));
+    RECT fileBox, helpBox;
+    ASSERT_TRUE(GetMenuItemRect(owner, bar, 0, &fileBox));
+    ASSERT_TRUE(GetMenuItemRect(owner, bar, 1, &helpBox));
+    EXPECT_EQ(fileBox.Right, helpBox.Left);
+    EXPECT_EQ(fileBox.Top, 50 + 4 + 19); // under the frame and the caption
+    handler = [&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_ENTERIDLE) screen->ClickMenuItem(file, 1);
+        return std::nullopt;
+    };
+    screen->Click(fileBox.Left + 5, fileBox.Top + 5);
+    Pump();
+    handler = nullptr;
+    screen->Click(helpBox.Left + 5, helpBox.Top + 5);
+    Pump();
+    std::vector<WPARAM> ids;
+    for (const Received& r : Got(owner, WM_COMMAND))
+        ids.push_back(r.wParam);
+    EXPECT_EQ(ids, (std::vector<WPARAM>{102, 103}));
+    // The bar goes with its window.
+    DestroyWindow(owner);
+    EXPECT_EQ(GetMenuItemCount(bar), -1);
+}
+
+} // namespace
+} // namespace usertest
