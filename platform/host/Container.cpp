@@ -20,9 +20,7 @@ void RaiseAlreadyLoaded(const std::u16string& name, int16_t index) {
                 u"Object already loaded: " + name + u"(" + core::Utf8ToWide(std::to_string(index)) + u")");
 }
 
-Container::~Container() = default;
-
-void Container::DestroyControls() {
+Container::~Container() {
     m_windowlessPress = nullptr;
     // Last added goes first, as the platform tears down children.
     while (!m_controls.empty()) {
@@ -30,7 +28,6 @@ void Container::DestroyControls() {
         m_controls.pop_back();
         control->Unrealize();
     }
-    m_arrays.clear();
 }
 
 void Container::Adopt(std::unique_ptr<Control> control, std::u16string name, int16_t index,
@@ -89,6 +86,7 @@ void Container::RealizeControls() {
 }
 
 void Container::UnrealizeControls() {
+    m_windowlessPress = nullptr;
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it)
         (*it)->Unrealize();
 }
@@ -114,7 +112,29 @@ Control* Container::WindowlessAt(POINT client) const {
 
 HCURSOR Container::WindowlessCursorAt(POINT client) const {
     Control* c = WindowlessAt(client);
-    return c ? CursorForPointer(c->MousePointer(), c->m_mouseIcon) : 0;
+    return c ? c->PointerCursor() : 0;
+}
+
+void Container::PaintClientArea() {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(ClientHwnd(), &ps);
+    PaintWindowlessControls(hdc, ps.rcPaint);
+    EndPaint(ClientHwnd(), &ps);
+}
+
+bool SetClientCursor(HWND hwnd, WPARAM wParam, LPARAM lParam, const Container* windowless, HCURSOR own) {
+    if (LOWORD(lParam) != HTCLIENT || HWND(wParam) != hwnd) return false;
+    HCURSOR shape = 0;
+    if (windowless) {
+        POINT cursor;
+        GetCursorPos(&cursor);
+        ScreenToClient(hwnd, &cursor);
+        shape = windowless->WindowlessCursorAt(cursor);
+    }
+    if (!shape) shape = own;
+    if (!shape) return false;
+    SetCursor(shape);
+    return true;
 }
 
 bool Container::RouteWindowlessMouse(UINT msg, WPARAM wParam, LPARAM lParam) {

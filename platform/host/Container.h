@@ -57,18 +57,21 @@ public:
     // made, 13 when it makes an object that is no user control.
     ControlSite& AddControl(std::u16string_view progId, std::u16string name, const TwipsRect& rect);
 
+    // The cursor of the windowless control under the point (client pixels); 0 when there is none.
+    [[nodiscard]] HCURSOR WindowlessCursorAt(POINT client) const;
+
 protected:
     void RealizeControls();
+    // The controls' windows go; the controls stay, to be shown again by RealizeControls.
     void UnrealizeControls();
     // Draws the windowless controls that meet area (client pixels), back to front.
     void PaintWindowlessControls(HDC hdc, const RECT& area);
+    // WM_PAINT of a container that draws nothing of its own under its windowless controls.
+    void PaintClientArea();
     // Gives a mouse message of the container's window to the windowless control under
     // the point (or to the one that took the press); true when one took it.
     bool RouteWindowlessMouse(UINT msg, WPARAM wParam, LPARAM lParam);
-    // The cursor of the windowless control under the point; 0 when there is none.
-    [[nodiscard]] HCURSOR WindowlessCursorAt(POINT client) const;
     [[nodiscard]] Control* WindowlessAt(POINT client) const;
-    void DestroyControls();
 
 private:
     friend class Control;
@@ -81,6 +84,11 @@ private:
     std::vector<std::unique_ptr<ControlArrayBase>> m_arrays;
     Control* m_windowlessPress = nullptr; // took the press: gets the moves and the release
 };
+
+// WM_SETCURSOR of a host window: over its client area, the cursor of the windowless
+// control of `windowless` under the pointer, else `own`. False when neither names one,
+// so the default handling shows the class cursor.
+bool SetClientCursor(HWND hwnd, WPARAM wParam, LPARAM lParam, const Container* windowless, HCURSOR own);
 
 template <class T>
 template <class... A>

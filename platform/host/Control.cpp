@@ -4,6 +4,7 @@
 #include "platform/host/Container.h"
 #include "platform/host/Form.h"
 #include "platform/host/InputArgs.h"
+#include "platform/host/ToolTip.h"
 #include "platform/host/Units.h"
 
 namespace host {
@@ -33,7 +34,9 @@ HCURSOR CursorForPointer(int16_t pointer, HCURSOR custom) {
     }
 }
 
-Control::~Control() = default;
+Control::~Control() {
+    ForgetToolTip(*this);
+}
 
 Form* Control::OwnerForm() const {
     return m_parent ? m_parent->OwnerForm() : nullptr;
@@ -90,7 +93,7 @@ void Control::SetPixelRect(const RECT& rect) {
 void Control::SetVisible(bool visible) {
     if (visible == m_visible) return;
     m_visible = visible;
-    if (!visible && HasFocus() && OwnerForm()) OwnerForm()->MoveFocus(this, false);
+    if (!visible) FocusElsewhereIfUnusable();
     if (!hWnd() && m_parent && m_parent->ClientHwnd()) InvalidateRect(m_parent->ClientHwnd(), &m_rect, TRUE);
     VisibleChanged();
 }
@@ -98,8 +101,16 @@ void Control::SetVisible(bool visible) {
 void Control::SetEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;
+    if (!enabled) FocusElsewhereIfUnusable();
     EnabledChanged();
     Invalidate();
+}
+
+void Control::FocusElsewhereIfUnusable() {
+    Form* form = OwnerForm();
+    Control* focused = form ? form->ActiveControl() : nullptr;
+    if (focused && (!focused->IsVisibleInTree() || !focused->IsEnabledInTree()))
+        form->MoveFocus(focused, false);
 }
 
 bool Control::IsVisibleInTree() const {
@@ -117,6 +128,7 @@ bool Control::IsEnabledInTree() const {
 }
 
 void Control::SetToolTipText(std::u16string text) {
+    if (text != m_toolTip) ForgetToolTip(*this);
     m_toolTip = std::move(text);
 }
 
@@ -173,9 +185,11 @@ void Control::HandleMouse(UINT msg, WPARAM wParam, POINT point) {
     float x = ScaleX(point.x);
     float y = ScaleY(point.y);
     if (msg == WM_MOUSEMOVE) {
+        if (!m_toolTip.empty()) TrackToolTip(*this);
         if (MouseMove) MouseMove(button, shift, x, y);
         return;
     }
+    DismissToolTip();
     if (msg == WM_LBUTTONDBLCLK) {
         m_pressedButtons |= button;
         if (DblClick) DblClick();
@@ -192,24 +206,28 @@ void Control::HandleMouse(UINT msg, WPARAM wParam, POINT point) {
     if (MouseUp) MouseUp(button, shift, x, y);
     RECT own{0, 0, m_rect.Right - m_rect.Left, m_rect.Bottom - m_rect.Top};
     bool inside = point.x >= own.Left && point.x < own.Right && point.y >= own.Top && point.y < own.Bottom;
-    if (button == kButtonLeft && wasPressed && inside && Click) Click();
+    if (button == kButtonLeft && wasPressed && inside) Clicked();
 }
 
-bool Control::HandleKey(UINT msg, WPARAM wParam) {
-    if (!IsEnabledInTree()) return false;
+void Control::Clicked() {
+    if (Click) Click();
+}
+
+int16_t Control::HandleKey(UINT msg, WPARAM wParam) {
+    if (!IsEnabledInTree()) return 0;
     int16_t shift = ShiftState();
-    if (msg == WM_KEYDOWN && wParam == WPARAM(VK_TAB) && (shift & (kCtrlMask | kAltMask)) == 0) {
-        if (Form* form = OwnerForm()) form->MoveFocus(this, (shift & kShiftMask) != 0);
-        return false;
-    }
-    int16_t code = int16_t(wParam);
+    if (TakeFocusKey(this, msg, wParam, shift)) return 0;
+    int16_t code = msg == WM_CHAR ? int16_t(uint8_t(wParam)) : KeyCodeOf(wParam);
     if (msg == WM_KEYDOWN && KeyDown) KeyDown(code, shift);
     if (msg == WM_KEYUP && KeyUp) KeyUp(code, shift);
     if (msg == WM_CHAR && KeyPress) KeyPress(code);
-    return code != 0;
+    return code;
 }
 
 void Control::HandleFocus(bool gained) {
+    // The focus leaving as an unloaded form's window goes raises nothing.
+    Form* form = OwnerForm();
+    if (form && !form->IsLoaded()) return;
     if (gained && GotFocus) GotFocus();
     if (!gained && LostFocus) LostFocus();
 }

@@ -84,6 +84,8 @@ public:
     [[nodiscard]] int16_t MousePointer() const { return m_mousePointer; }
     void SetMousePointer(int16_t pointer);
     void SetMouseIcon(HCURSOR cursor) { m_mouseIcon = cursor; }
+    // The cursor MousePointer asks for; 0 leaves it to the control's default.
+    [[nodiscard]] HCURSOR PointerCursor() const { return CursorForPointer(m_mousePointer, m_mouseIcon); }
 
     [[nodiscard]] int16_t TabIndex() const { return m_tabIndex; }
     void SetTabIndex(int16_t index) { m_tabIndex = index; }
@@ -127,19 +129,25 @@ protected:
     virtual void Invalidate();
 
     // Mouse input at a point in the control's own client pixels; raises MouseDown,
-    // MouseMove, MouseUp, Click and DblClick as the messages go.
+    // MouseMove, MouseUp, Click and DblClick as the messages go, and shows the tool tip.
     void HandleMouse(UINT msg, WPARAM wParam, POINT point);
+    // A left click released on the control: raises Click (a check box first changes its value).
+    virtual void Clicked();
     // Converts a client pixel into the units of the mouse events (twips unless a
     // control has a scale of its own).
     [[nodiscard]] virtual float ScaleX(int32_t px) const;
     [[nodiscard]] virtual float ScaleY(int32_t px) const;
     // Key input to the focused control: Tab moves the focus; the rest raises the events.
-    // Returns false when the key event cancelled the key (code set to 0).
-    bool HandleKey(UINT msg, WPARAM wParam);
+    // Returns the key code or character the events leave, 0 when they cancelled it or
+    // the key moved the focus.
+    [[nodiscard]] int16_t HandleKey(UINT msg, WPARAM wParam);
     void HandleFocus(bool gained);
 
 private:
     friend class Container;
+
+    // After the control was hidden or disabled: the focus leaves it (or a control in it).
+    void FocusElsewhereIfUnusable();
 
     std::u16string m_name;
     int16_t m_index = -1;

@@ -19,4 +19,15 @@ SIZE MeasureText(const StdFont& font, std::u16string_view text) {
     return size;
 }
 
+void DrawTextLine(HDC hdc, const StdFont& font, COLORREF color, POINT at, const RECT& clip,
+                  std::u16string_view text) {
+    FontScope scope(hdc, font);
+    int oldMode = SetBkMode(hdc, TRANSPARENT);
+    COLORREF oldColor = SetTextColor(hdc, color);
+    std::string ansi = core::WideToAnsi(text);
+    ExtTextOutA(hdc, at.x, at.y, ETO_CLIPPED, &clip, ansi.c_str(), UINT(ansi.size()), nullptr);
+    SetTextColor(hdc, oldColor);
+    SetBkMode(hdc, oldMode);
+}
+
 } // namespace host

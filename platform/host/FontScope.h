@@ -4,6 +4,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ScopedSelect.h"
 #include "platform/host/StdFont.h"
+#include "platform/user/UserDefs.h"
 
 #include <string_view>
 
@@ -29,5 +30,10 @@ private:
 
 // Width and cell height in pixels of one line of text in the font.
 [[nodiscard]] SIZE MeasureText(const StdFont& font, std::u16string_view text);
+
+// One line of text with its cell's top-left corner at `at`, cut to clip, on a
+// transparent background; the DC's font, colour and background mode stay as they were.
+void DrawTextLine(HDC hdc, const StdFont& font, COLORREF color, POINT at, const RECT& clip,
+                  std::u16string_view text);
 
 } // namespace host

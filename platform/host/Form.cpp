@@ -5,6 +5,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/host/ControlSite.h"
 #include "platform/host/InputArgs.h"
+#include "platform/host/LeakReport.h"
 #include "platform/host/StyledControl.h"
 #include "platform/host/Units.h"
 
@@ -21,19 +22,32 @@ std::vector<Form*>& Loaded() {
     return forms;
 }
 
-// Every control of a container and of the containers inside it, in tab order.
-void CollectFocusable(const Container& container, std::vector<Control*>& out) {
+// Every control of a container and of the containers inside it, in tab order (a
+// container's controls right after it).
+void CollectTabOrder(const Container& container, std::vector<Control*>& out) {
     std::vector<Control*> here;
     for (const auto& control : container.Controls())
         here.push_back(control.get());
     std::stable_sort(here.begin(), here.end(),
                      [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
     for (Control* control : here) {
-        if (control->CanFocus() && control->TabStop && control->IsVisibleInTree() &&
-            control->IsEnabledInTree())
-            out.push_back(control);
-        if (auto* inner = dynamic_cast<const Container*>(control)) CollectFocusable(*inner, out);
+        out.push_back(control);
+        if (auto* inner = dynamic_cast<const Container*>(control)) CollectTabOrder(*inner, out);
     }
+}
+
+bool TakesTabFocus(const Control& control) {
+    return control.CanFocus() && control.TabStop && control.IsVisibleInTree() && control.IsEnabledInTree();
+}
+
+// The control with that window among a container's controls and those inside them.
+Control* FindByWindow(const Container& container, HWND hwnd) {
+    for (const auto& control : container.Controls()) {
+        if (control->hWnd() == hwnd) return control.get();
+        if (auto* inner = dynamic_cast<const Container*>(control.get()))
+            if (Control* found = FindByWindow(*inner, hwnd)) return found;
+    }
+    return nullptr;
 }
 
 void CollectSites(const Container& container, std::vector<ControlSite*>& out) {
@@ -49,6 +63,7 @@ Form::Form(std::u16string name)
     : m_name(std::move(name)), m_caption(m_name),
       m_font(ole::MakeRef<StdFont>()), m_rect{0, 0, TwipsToPixels(4800), TwipsToPixels(3600)} {
     m_menuBar.SetChangeHandler([this] { RebuildMenuBar(); });
+    ReportLiveObjectsAtExit();
 }
 
 Form::~Form() {
@@ -254,11 +269,16 @@ void Form::Show(int16_t modal, Form* owner) {
         m_shownOnce = true;
         PlaceAtStart(owner);
     }
+    // Resize comes before the form shows and its first control gets the focus; a
+    // maximised form has its Resize from the size it shows with.
+    bool sizedByShowing = m_windowState != vbNormal;
+    if (first && !sizedByShowing) OnResize();
     m_resized = false;
+    if (!Hwnd()) return; // the Resize handler unloaded the form
     ShowWindow(Hwnd(), m_windowState == vbMaximized   ? SW_SHOWMAXIMIZED
                        : m_windowState == vbMinimized ? SW_SHOWMINIMIZED
                                                       : SW_SHOWNORMAL);
-    if (first && !m_resized && Hwnd()) OnResize();
+    if (first && sizedByShowing && !m_resized && Hwnd()) OnResize();
     if (modal != vbModal) return;
     HWND ownerHwnd = owner ? owner->Hwnd() : 0;
     if (ownerHwnd) EnableWindow(ownerHwnd, FALSE);
@@ -301,10 +321,11 @@ bool Form::UnloadWith(int16_t mode) {
 void Form::TearDown() {
     if (!m_loaded) return;
     m_loaded = false;
+    m_shownOnce = false;
     auto& loaded = Loaded();
     loaded.erase(std::remove(loaded.begin(), loaded.end(), this), loaded.end());
     if (Hwnd()) ShowWindow(Hwnd(), SW_HIDE);
-    DestroyControls();
+    UnrealizeControls();
     SetMenu(Hwnd(), 0);
     if (m_hmenu) DestroyMenu(m_hmenu);
     m_hmenu = 0;
@@ -317,46 +338,76 @@ void Form::HandleDestroyed() {
 
 Control* Form::ActiveControl() const {
     HWND focus = GetFocus();
-    std::vector<Control*> all;
-    CollectFocusable(*this, all);
-    for (Control* control : all)
-        if (control->hWnd() == focus) return control;
-    return nullptr;
+    return focus && focus != Hwnd() ? FindByWindow(*this, focus) : nullptr;
+}
+
+Control* Form::FirstInTabOrder() const {
+    std::vector<Control*> order;
+    CollectTabOrder(*this, order);
+    auto first = std::find_if(order.begin(), order.end(), [](Control* c) { return TakesTabFocus(*c); });
+    return first == order.end() ? nullptr : *first;
+}
+
+bool Form::RestoreFocus() {
+    HWND focus = GetFocus();
+    if (focus && IsChild(Hwnd(), focus)) return true;
+    Control* last = m_lastFocus ? FindByWindow(*this, m_lastFocus) : nullptr;
+    bool usable = last && last->CanFocus() && last->IsVisibleInTree() && last->IsEnabledInTree();
+    Control* target = usable ? last : FirstInTabOrder();
+    if (!target || !target->hWnd()) return false;
+    ::SetFocus(target->hWnd());
+    return true;
+}
+
+bool TakeFocusKey(Control* from, UINT msg, WPARAM wParam, int16_t shift) {
+    if (!IsFocusKey(msg, wParam, shift)) return false;
+    Form* form = from ? from->OwnerForm() : nullptr;
+    if (form && msg == WM_KEYDOWN) form->MoveFocus(from, (shift & kShiftMask) != 0);
+    return true;
 }
 
 void Form::MoveFocus(Control* from, bool backwards) {
     std::vector<Control*> order;
-    CollectFocusable(*this, order);
+    CollectTabOrder(*this, order);
     if (order.empty()) return;
     auto at = std::find(order.begin(), order.end(), from);
+    // A control inside a user control moves on from the user control's place.
+    for (const Control* outer = from; at == order.end() && outer && outer->Parent();) {
+        outer = outer->Parent()->AsControl();
+        at = std::find(order.begin(), order.end(), outer);
+    }
     size_t n = order.size();
     size_t i = at == order.end() ? (backwards ? 0 : n - 1) : size_t(at - order.begin());
-    Control* next = order[backwards ? (i + n - 1) % n : (i + 1) % n];
-    if (next != from && next->hWnd()) ::SetFocus(next->hWnd());
+    for (size_t step = 1; step <= n; ++step) {
+        Control* next = order[backwards ? (i + n - step % n) % n : (i + step) % n];
+        if (!TakesTabFocus(*next)) continue;
+        if (next != from && next->hWnd()) ::SetFocus(next->hWnd());
+        return;
+    }
 }
 
 LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(Hwnd(), &client);
-        FillWithColor(HDC(wParam), client, ToRgb(m_backColor));
+    case WM_ERASEBKGND:
+        EraseWithColor(Hwnd(), HDC(wParam), ToRgb(m_backColor));
         return 1;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(Hwnd(), &ps);
-        PaintWindowlessControls(hdc, ps.rcPaint);
-        EndPaint(Hwnd(), &ps);
+    case WM_PAINT:
+        PaintClientArea();
         if (m_loaded) OnPaint();
         return 0;
-    }
     case WM_SIZE:
         m_resized = true;
         if (m_loaded) OnResize();
         return 0;
     case WM_ACTIVATE:
-        if (m_loaded) LOWORD(wParam) == WA_INACTIVE ? OnDeactivate() : OnActivate();
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            m_lastFocus = focus && IsChild(Hwnd(), focus) ? focus : 0;
+            if (m_loaded) OnDeactivate();
+            break;
+        }
+        if (m_loaded) OnActivate();
+        if (!HIWORD(wParam) && RestoreFocus()) return 0;
         break;
     case WM_CLOSE:
         UnloadWith(vbFormControlMenu);
@@ -365,15 +416,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (HIWORD(wParam) == 0 && lParam == 0) m_menuBar.RaiseCommand(LOWORD(wParam));
         return 0;
     case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT && HWND(wParam) == Hwnd()) {
-            POINT cursor;
-            GetCursorPos(&cursor);
-            ScreenToClient(Hwnd(), &cursor);
-            if (HCURSOR c = WindowlessCursorAt(cursor)) {
-                SetCursor(c);
-                return TRUE;
-            }
-        }
+        if (SetClientCursor(Hwnd(), wParam, lParam, this, 0)) return TRUE;
         break;
     default:
         if (IsMouseMessage(msg) && RouteWindowlessMouse(msg, wParam, lParam)) return 0;

@@ -12,8 +12,10 @@
 //   };
 //
 // The window and the controls' windows are made by Load (or the first Show); Unload
-// asks QueryUnload and Unload, tears the controls down and destroys the window. When
-// the last loaded form goes, RunMessageLoop returns.
+// asks QueryUnload and Unload and destroys the windows. The form and its controls stay
+// (their properties can be read and set, and a later Load or Show makes the windows
+// again); they go with the form object. When the last loaded form goes,
+// RunMessageLoop returns.
 #include "platform/host/Container.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/Menu.h"
@@ -110,6 +112,8 @@ public:
 
     // The control with the keyboard focus, or null.
     [[nodiscard]] Control* ActiveControl() const;
+    // The first control that takes the focus in tab order, or null.
+    [[nodiscard]] Control* FirstInTabOrder() const;
     // Tab and Shift+Tab: the next focusable control in tab order after `from`.
     void MoveFocus(Control* from, bool backwards);
     [[nodiscard]] int16_t TakeTabIndex() { return m_nextTabIndex++; }
@@ -140,6 +144,8 @@ private:
     void TearDown();
     void RebuildMenuBar();
     void PlaceAtStart(Form* owner);
+    // On activation the focus goes back to the control that had it, else to the first.
+    bool RestoreFocus();
 
     std::u16string m_name;
     std::u16string m_caption;
@@ -159,7 +165,12 @@ private:
     bool m_shownOnce = false;
     bool m_resized = false;
     int16_t m_nextTabIndex = 0;
+    HWND m_lastFocus = 0; // the focused control's window when the form was deactivated
 };
+
+// Tab and Shift+Tab on a control of a form: moves the focus on the key down and takes
+// the key's character too; false for every other key.
+bool TakeFocusKey(Control* from, UINT msg, WPARAM wParam, int16_t shift);
 
 // Runs the message loop until no form is loaded (or WM_QUIT); returns the quit code or 0.
 int RunMessageLoop();

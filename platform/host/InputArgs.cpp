@@ -47,4 +47,25 @@ bool IsButtonUp(UINT msg) {
     return msg == WM_LBUTTONUP || msg == WM_RBUTTONUP || msg == WM_MBUTTONUP;
 }
 
+int16_t KeyCodeOf(WPARAM vk) {
+    switch (int(vk)) {
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+        return VK_SHIFT;
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+        return VK_CONTROL;
+    case VK_LMENU:
+    case VK_RMENU:
+        return VK_MENU;
+    default:
+        return int16_t(vk & 0xFFFF);
+    }
+}
+
+bool IsFocusKey(UINT msg, WPARAM wParam, int16_t shift) {
+    if ((shift & (kCtrlMask | kAltMask)) != 0) return false;
+    return (msg == WM_KEYDOWN && wParam == WPARAM(VK_TAB)) || (msg == WM_CHAR && wParam == WPARAM('\t'));
+}
+
 } // namespace host

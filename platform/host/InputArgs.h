@@ -21,5 +21,10 @@ constexpr int16_t kAltMask = 4;
 [[nodiscard]] bool IsMouseMessage(UINT msg);
 [[nodiscard]] bool IsButtonDown(UINT msg);
 [[nodiscard]] bool IsButtonUp(UINT msg);
+// The key code events report: the left and right Shift, Ctrl and Alt keys as the one key.
+[[nodiscard]] int16_t KeyCodeOf(WPARAM vk);
+// Tab (with or without Shift, without Ctrl or Alt) moves the focus: true for its key
+// down and for the character it types, which no control takes.
+[[nodiscard]] bool IsFocusKey(UINT msg, WPARAM wParam, int16_t shift);
 
 } // namespace host

@@ -54,7 +54,7 @@ void Label::PaintOnContainer(HDC hdc) {
     }
     FontScope font(hdc, *Font());
     int oldMode = SetBkMode(hdc, TRANSPARENT);
-    COLORREF oldColor = SetTextColor(hdc, IsEnabledInTree() ? ForeRgb() : GetSysColor(COLOR_GRAYTEXT));
+    COLORREF oldColor = SetTextColor(hdc, TextRgb());
     UINT format = m_alignment == 1 ? DT_RIGHT : m_alignment == 2 ? DT_CENTER : DT_LEFT;
     if (!m_autoSize) format |= DT_WORDBREAK;
     std::string text = core::WideToAnsi(m_caption);

@@ -17,7 +17,7 @@ constexpr const char* kPictureBoxClass = "TarnPictureBox";
 
 } // namespace
 
-PictureBox::PictureBox() : WindowedControl(kPictureBoxClass) {}
+PictureBox::PictureBox() : WindowedContainer(kPictureBoxClass) {}
 
 PictureBox::~PictureBox() {
     Unrealize();
@@ -73,13 +73,7 @@ SIZE PictureBox::ClientSize() const {
 
 void PictureBox::DrawBackground(HDC hdc, const RECT& area) const {
     FillWithColor(hdc, area, BackRgb());
-    if (!m_picture) return;
-    HDC pictureDC = CreateCompatibleDC(hdc);
-    {
-        gdi::ScopedSelect select(pictureDC, HBITMAP(m_picture->Handle()));
-        BitBlt(hdc, 0, 0, m_picture->PixelWidth(), m_picture->PixelHeight(), pictureDC, 0, 0, SRCCOPY);
-    }
-    DeleteDC(pictureDC);
+    if (m_picture) DrawPicture(hdc, *m_picture, 0, 0, m_picture->PixelWidth(), m_picture->PixelHeight());
 }
 
 void PictureBox::MakeBitmap() {
@@ -112,18 +106,17 @@ void PictureBox::FreeBitmap() {
 
 void PictureBox::Realized() {
     m_windowDC = GetDC(Hwnd());
-    RealizeControls();
+    WindowedContainer::Realized();
     if (m_autoRedraw) MakeBitmap();
     FitToPicture();
 }
 
 void PictureBox::Unrealize() {
     if (!Hwnd()) return;
-    DestroyControls();
     FreeBitmap();
     if (m_windowDC) ReleaseDC(Hwnd(), m_windowDC);
     m_windowDC = 0;
-    WindowedControl::Unrealize();
+    WindowedContainer::Unrealize();
 }
 
 void PictureBox::PixelRectChanged() {
@@ -202,10 +195,6 @@ void PictureBox::PaintClient(HDC hdc, const RECT& update) {
     }
     PaintWindowlessControls(hdc, update);
     if (!m_autoRedraw && Paint) Paint();
-}
-
-bool PictureBox::PreviewMouse(UINT msg, WPARAM wParam, POINT point) {
-    return RouteWindowlessMouse(msg, wParam, MAKELPARAM(point.x, point.y));
 }
 
 LRESULT PictureBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -3,9 +3,8 @@
 // controls, and can keep what is drawn on it (AutoRedraw: a persistent bitmap that
 // hDC, Line, Cls and Point work on and that paints the window). Positions of its
 // drawing methods and mouse events are in its scale: twips (ScaleMode 1) or pixels (3).
-#include "platform/host/Container.h"
 #include "platform/host/StdPicture.h"
-#include "platform/host/WindowedControl.h"
+#include "platform/host/WindowedContainer.h"
 
 #include <cstdint>
 
@@ -13,7 +12,7 @@ namespace host {
 
 enum ScaleModeConstants : int16_t { vbTwips = 1, vbPixels = 3 };
 
-class PictureBox : public WindowedControl, public Container {
+class PictureBox : public WindowedContainer {
 public:
     PictureBox();
     ~PictureBox() override;
@@ -49,11 +48,6 @@ public:
     std::function<void()> Resize;
 
     [[nodiscard]] bool CanFocus() const override { return true; }
-    [[nodiscard]] HWND ClientHwnd() const override { return Hwnd(); }
-    [[nodiscard]] Form* OwnerForm() override { return Control::OwnerForm(); }
-    [[nodiscard]] ole::Ref<StdFont> ContainerFont() const override { return Font(); }
-    [[nodiscard]] bool ContainerVisible() const override { return true; }
-    [[nodiscard]] const Control* AsControl() const override { return this; }
 
 protected:
     [[nodiscard]] DWORD ExStyle() const override;
@@ -61,7 +55,6 @@ protected:
     void Unrealize() override;
     void PixelRectChanged() override;
     void PaintClient(HDC hdc, const RECT& update) override;
-    bool PreviewMouse(UINT msg, WPARAM wParam, POINT point) override;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     [[nodiscard]] float ScaleX(int32_t px) const override;
     [[nodiscard]] float ScaleY(int32_t px) const override;

@@ -6,6 +6,7 @@
 #include "platform/host/FileErrors.h"
 #include "platform/ole/Binding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -77,6 +78,16 @@ int32_t StdPicture::Height() const {
 bool StdPicture::SameAs(const StdPicture& other) const {
     return m_image.width == other.m_image.width && m_image.height == other.m_image.height &&
            m_image.pixels == other.m_image.pixels;
+}
+
+void DrawPicture(HDC hdc, const StdPicture& picture, int32_t x, int32_t y, int32_t width, int32_t height) {
+    HDC pictureDC = CreateCompatibleDC(hdc);
+    {
+        gdi::ScopedSelect select(pictureDC, HBITMAP(picture.Handle()));
+        BitBlt(hdc, x, y, std::min(width, picture.PixelWidth()), std::min(height, picture.PixelHeight()),
+               pictureDC, 0, 0, SRCCOPY);
+    }
+    DeleteDC(pictureDC);
 }
 
 } // namespace host

@@ -46,4 +46,8 @@ private:
     mutable HBITMAP m_bitmap = 0;
 };
 
+// Draws the picture at its natural size with its top-left corner at x, y, cut to at most
+// width x height pixels.
+void DrawPicture(HDC hdc, const StdPicture& picture, int32_t x, int32_t y, int32_t width, int32_t height);
+
 } // namespace host

@@ -16,6 +16,23 @@ void FillWithColor(HDC hdc, const RECT& rect, COLORREF color) {
     DeleteObject(brush);
 }
 
+void EraseWithColor(HWND hwnd, HDC hdc, COLORREF color) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillWithColor(hdc, client, color);
+}
+
+void FrameWithColor(HDC hdc, const RECT& rect, COLORREF color) {
+    HBRUSH brush = CreateSolidBrush(color);
+    const RECT sides[] = {{rect.Left, rect.Top, rect.Right, rect.Top + 1},
+                          {rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom},
+                          {rect.Left, rect.Top, rect.Left + 1, rect.Bottom},
+                          {rect.Right - 1, rect.Top, rect.Right, rect.Bottom}};
+    for (const RECT& side : sides)
+        FillRect(hdc, &side, brush);
+    DeleteObject(brush);
+}
+
 StyledControl::StyledControl() : m_font(ole::MakeRef<StdFont>()) {
     m_font->SetChangeHandler([this] { FontChanged(); });
 }
@@ -43,6 +60,10 @@ COLORREF StyledControl::BackRgb() const {
 }
 COLORREF StyledControl::ForeRgb() const {
     return ToRgb(m_foreColor);
+}
+
+COLORREF StyledControl::TextRgb() const {
+    return IsEnabledInTree() ? ForeRgb() : GetSysColor(COLOR_GRAYTEXT);
 }
 
 } // namespace host

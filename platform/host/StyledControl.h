@@ -29,6 +29,8 @@ protected:
     virtual void FontChanged() { Invalidate(); }
     [[nodiscard]] COLORREF BackRgb() const;
     [[nodiscard]] COLORREF ForeRgb() const;
+    // The fore colour, or the grey of disabled text.
+    [[nodiscard]] COLORREF TextRgb() const;
 
 private:
     OLE_COLOR m_backColor = 0x8000000F;
@@ -38,6 +40,10 @@ private:
 
 // Fills rect with a solid colour (no mix mode), as backgrounds are erased.
 void FillWithColor(HDC hdc, const RECT& rect, COLORREF color);
+// WM_ERASEBKGND: the window's whole client area in color.
+void EraseWithColor(HWND hwnd, HDC hdc, COLORREF color);
+// A one-pixel frame just inside rect.
+void FrameWithColor(HDC hdc, const RECT& rect, COLORREF color);
 
 // The RGB value of an OLE colour (system colours translated); black when it names none.
 [[nodiscard]] COLORREF ToRgb(OLE_COLOR color);

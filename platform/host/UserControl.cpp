@@ -68,7 +68,7 @@ void UserControl::Stop() {
     if (!m_started) return;
     m_started = false;
     Terminate();
-    DestroyControls();
+    UnrealizeControls();
     if (m_hdc) ReleaseDC(Hwnd(), m_hdc);
     m_hdc = 0;
     DestroyHandle();
@@ -169,20 +169,13 @@ void UserControl::HandleMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT UserControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!m_started) return HostWindow::HandleMessage(msg, wParam, lParam);
     switch (msg) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(Hwnd(), &client);
-        FillWithColor(HDC(wParam), client, ToRgb(m_backColor));
+    case WM_ERASEBKGND:
+        EraseWithColor(Hwnd(), HDC(wParam), ToRgb(m_backColor));
         return 1;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(Hwnd(), &ps);
-        PaintWindowlessControls(hdc, ps.rcPaint);
-        EndPaint(Hwnd(), &ps);
+    case WM_PAINT:
+        PaintClientArea();
         Paint();
         return 0;
-    }
     case WM_SIZE:
         Resize();
         return 0;
@@ -193,32 +186,21 @@ LRESULT UserControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         ExitFocus();
         return 0;
     case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT && HWND(wParam) == Hwnd()) {
-            POINT cursor;
-            GetCursorPos(&cursor);
-            ScreenToClient(Hwnd(), &cursor);
-            HCURSOR shape = WindowlessCursorAt(cursor);
-            if (!shape) shape = CursorForPointer(m_mousePointer, m_mouseIcon);
-            if (shape) {
-                SetCursor(shape);
-                return TRUE;
-            }
-        }
+        if (SetClientCursor(Hwnd(), wParam, lParam, this, CursorForPointer(m_mousePointer, m_mouseIcon)))
+            return TRUE;
         break;
     case WM_KEYDOWN:
-    case WM_KEYUP: {
+    case WM_KEYUP:
+    case WM_CHAR: {
         int16_t shift = ShiftState();
-        if (msg == WM_KEYDOWN && wParam == WPARAM(VK_TAB) && (shift & (kCtrlMask | kAltMask)) == 0) {
-            if (Form* form = OwnerForm()) form->MoveFocus(m_site, (shift & kShiftMask) != 0);
+        if (TakeFocusKey(m_site, msg, wParam, shift)) return 0;
+        if (msg == WM_CHAR) {
+            int16_t ascii = int16_t(uint8_t(wParam));
+            KeyPress(ascii);
             return 0;
         }
-        int16_t code = int16_t(wParam);
+        int16_t code = KeyCodeOf(wParam);
         msg == WM_KEYDOWN ? KeyDown(code, shift) : KeyUp(code, shift);
-        return 0;
-    }
-    case WM_CHAR: {
-        int16_t ascii = int16_t(uint8_t(wParam));
-        if (ascii != '\t') KeyPress(ascii);
         return 0;
     }
     default:

@@ -56,12 +56,9 @@ void WindowedControl::EnabledChanged() {
 
 LRESULT WindowedControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(Hwnd(), &client);
-        FillWithColor(HDC(wParam), client, BackRgb());
+    case WM_ERASEBKGND:
+        EraseWithColor(Hwnd(), HDC(wParam), BackRgb());
         return 1;
-    }
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(Hwnd(), &ps);
@@ -78,20 +75,19 @@ LRESULT WindowedControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR:
-        if (HandleKey(msg, wParam)) AfterKey(msg, wParam);
+        if (int16_t code = HandleKey(msg, wParam)) AfterKey(msg, code);
         return 0;
-    case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT && HWND(wParam) == Hwnd()) {
-            if (HCURSOR shape = CursorForPointer(MousePointer())) {
-                SetCursor(shape);
-                return TRUE;
-            }
-        }
+    case WM_SETCURSOR: {
+        HCURSOR own = PointerCursor();
+        if (SetClientCursor(Hwnd(), wParam, lParam, WindowlessHost(), own ? own : DefaultCursor()))
+            return TRUE;
         break;
+    }
     default:
         if (IsMouseMessage(msg)) {
             POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            if (IsButtonDown(msg) && CanFocus() && TabStop && IsEnabledInTree() && GetFocus() != Hwnd())
+            // A click gives the focus whatever TabStop says: that only steers Tab.
+            if (IsButtonDown(msg) && CanFocus() && IsEnabledInTree() && GetFocus() != Hwnd())
                 ::SetFocus(Hwnd());
             if (!PreviewMouse(msg, wParam, point)) HandleMouse(msg, wParam, point);
             return 0;

@@ -22,9 +22,13 @@ protected:
     virtual void PaintClient(HDC /*hdc*/, const RECT& /*update*/) {}
     // Called with each mouse message before the events are raised; true takes it.
     virtual bool PreviewMouse(UINT /*msg*/, WPARAM /*wParam*/, POINT /*point*/) { return false; }
-    // Called after the key events; false when the events cancelled the key.
-    virtual void AfterKey(UINT /*msg*/, WPARAM /*wParam*/) {}
+    // Called after the key events with the key code or character they left (never 0).
+    virtual void AfterKey(UINT /*msg*/, int16_t /*code*/) {}
     virtual void Realized() {}
+    // The cursor over the client area when MousePointer is vbDefault (0: the arrow).
+    [[nodiscard]] virtual HCURSOR DefaultCursor() const { return 0; }
+    // The container whose windowless controls live in this window, if any.
+    [[nodiscard]] virtual const Container* WindowlessHost() const { return nullptr; }
     void ReapplyStyle();
 
     void Realize() override;

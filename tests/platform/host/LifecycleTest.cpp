@@ -1,14 +1,11 @@
+#include "HostFixture.h"
 #include "platform/core/CodePage.h"
-#include "platform/display/Display.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
 #include "platform/host/UserControl.h"
 #include "platform/ole/Binding.h"
 #include "platform/ole/ClassRegistry.h"
-#include "platform/user/User.h"
 
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -72,25 +69,17 @@ protected:
 const ole::ClassInfo kProbeClass{u"HostTest.Probe", ole::kClassCreatable,
                                  [] { return ole::Ref<ole::Dispatch>(ole::MakeRef<Probe>()); }};
 
-class Lifecycle : public testing::Test {
+class Lifecycle : public hosttest::HostTest {
 protected:
     void SetUp() override {
-        ASSERT_NE(display::UseHeadless(), nullptr);
+        HostTest::SetUp();
         ole::RegisterClass(kProbeClass);
         Log().clear();
-        m_windows = user::LiveWindowCount();
-        m_objects = gdi::CountLiveObjects();
     }
     void TearDown() override {
-        user::PumpMessages();
-        EXPECT_EQ(user::LiveWindowCount(), m_windows);
-        EXPECT_EQ(gdi::CountLiveObjects(), m_objects);
+        HostTest::TearDown();
         ole::UnregisterClass(u"HostTest.Probe");
     }
-
-private:
-    size_t m_windows = 0;
-    gdi::LiveCounts m_objects;
 };
 
 using Strings = std::vector<std::string>;
@@ -135,22 +124,27 @@ TEST_F(Lifecycle, NewControlInDesignModeThenSavedAndLoadedInUserMode) {
 }
 
 TEST_F(Lifecycle, ExtenderAndControlMembersThroughOneDispatch) {
-    host::Form form;
-    host::ControlSite& site = form.AddControl(u"HostTest.Probe", u"Probe1", {0, 30, 3495, 1395});
-    form.Load();
-    ole::Ref<ole::Dispatch> object = site.Dispatch();
-    EXPECT_EQ(ole::CallByName(object.Get(), u"Left", DISPATCH_PROPERTYGET).ToDouble(), 0);
-    ole::CallByName(object.Get(), u"Move", DISPATCH_METHOD, {ole::Variant(150.0), ole::Variant(300.0)});
-    EXPECT_EQ(ole::CallByName(object.Get(), u"top", DISPATCH_PROPERTYGET).ToDouble(), 300);
-    EXPECT_EQ(ole::CallByName(object.Get(), u"Width", DISPATCH_PROPERTYGET).ToDouble(), 3495);
-    RECT r;
-    GetWindowRect(site.hWnd(), &r);
-    EXPECT_EQ(r.Right - r.Left, 233); // 3495 twips at 15 per pixel
-    ole::CallByName(object.Get(), u"Caption", DISPATCH_PROPERTYPUT, {ole::Variant(u"late")});
-    EXPECT_EQ(site.As<Probe>()->caption, u"late");
-    EXPECT_THROW(ole::CallByName(object.Get(), u"Width", DISPATCH_PROPERTYPUT, {ole::Variant(-15.0)}),
-                 core::RuntimeError);
-    form.Unload();
+    ole::Ref<ole::Dispatch> object;
+    {
+        host::Form form;
+        host::ControlSite& site = form.AddControl(u"HostTest.Probe", u"Probe1", {0, 30, 3495, 1395});
+        form.Load();
+        object = site.Dispatch();
+        EXPECT_EQ(ole::CallByName(object.Get(), u"Left", DISPATCH_PROPERTYGET).ToDouble(), 0);
+        ole::CallByName(object.Get(), u"Move", DISPATCH_METHOD, {ole::Variant(150.0), ole::Variant(300.0)});
+        EXPECT_EQ(ole::CallByName(object.Get(), u"top", DISPATCH_PROPERTYGET).ToDouble(), 300);
+        EXPECT_EQ(ole::CallByName(object.Get(), u"Width", DISPATCH_PROPERTYGET).ToDouble(), 3495);
+        RECT r;
+        GetWindowRect(site.hWnd(), &r);
+        EXPECT_EQ(r.Right - r.Left, 233); // 3495 twips at 15 per pixel
+        ole::CallByName(object.Get(), u"Caption", DISPATCH_PROPERTYPUT, {ole::Variant(u"late")});
+        EXPECT_EQ(site.As<Probe>()->caption, u"late");
+        EXPECT_THROW(ole::CallByName(object.Get(), u"Width", DISPATCH_PROPERTYPUT, {ole::Variant(-15.0)}),
+                     core::RuntimeError);
+        form.Unload();
+        // The control stays with the unloaded form.
+        EXPECT_EQ(ole::CallByName(object.Get(), u"Left", DISPATCH_PROPERTYGET).ToDouble(), 150);
+    }
     // The extender outlives the form: its own members now fail, the control's still answer.
     EXPECT_THROW(ole::CallByName(object.Get(), u"Left", DISPATCH_PROPERTYGET), core::RuntimeError);
     EXPECT_EQ(ole::CallByName(object.Get(), u"Caption", DISPATCH_PROPERTYGET).ToString(), u"late");

@@ -1,30 +1,11 @@
 #include "platform/host/PictureBox.h"
 
-#include "platform/display/Display.h"
-#include "platform/gdi/Gdi.h"
+#include "HostFixture.h"
 #include "platform/host/Form.h"
-#include "platform/user/User.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
-class PictureBoxTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_NE(display::UseHeadless(), nullptr);
-        m_windows = user::LiveWindowCount();
-        m_objects = gdi::CountLiveObjects();
-    }
-    void TearDown() override {
-        EXPECT_EQ(user::LiveWindowCount(), m_windows);
-        EXPECT_EQ(gdi::CountLiveObjects(), m_objects);
-    }
-
-private:
-    size_t m_windows = 0;
-    gdi::LiveCounts m_objects;
-};
+class PictureBoxTest : public hosttest::HostTest {};
 
 TEST_F(PictureBoxTest, AutoRedrawKeepsLinesAndPointReadsThemBack) {
     host::Form form;

@@ -1,0 +1,75 @@
+#include "XdotoolDriver.h"
+
+#include "platform/host/Screen.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace hosttest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// Input xdotool sent is in the program's connection when xdotool returns; this long a
+// quiet loop means all of it was handled.
+constexpr auto kQuiet = std::chrono::milliseconds(300);
+constexpr auto kLongest = std::chrono::seconds(10);
+
+std::string Coordinates(POINT p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+} // namespace
+
+XdotoolDriver::XdotoolDriver(POINT home) {
+    Settle(); // the window is shown before anything is sent to it
+    MoveTo(home);
+    Settle();
+}
+
+void XdotoolDriver::Run(const std::string& arguments) {
+    std::string command = "xdotool " + arguments;
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+}
+
+void XdotoolDriver::MoveTo(POINT screen) {
+    Run("mousemove --sync " + Coordinates(screen));
+}
+
+void XdotoolDriver::Press() {
+    Run("mousedown 1");
+}
+
+void XdotoolDriver::Release() {
+    Run("mouseup 1");
+}
+
+void XdotoolDriver::Key(const std::string& keys) {
+    // xdotool's own chords let go of the modifiers first; a hand lets go of them last.
+    const std::vector<std::string> chord = SplitChord(keys);
+    std::string down, up;
+    for (const std::string& key : chord)
+        down += " keydown " + key;
+    for (auto it = chord.rbegin(); it != chord.rend(); ++it)
+        up += " keyup " + *it;
+    Run(down.substr(1) + up);
+    Settle();
+}
+
+void XdotoolDriver::Type(const std::string& text) {
+    Run("type --delay 20 " + text);
+    Settle();
+}
+
+void XdotoolDriver::Settle() {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastInput = start;
+    while (Clock::now() - start < kLongest && Clock::now() - lastInput < kQuiet) {
+        if (host::DoEvents() > 0) lastInput = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace hosttest

@@ -1,0 +1,25 @@
+#pragma once
+// The user's input sent to the real display by xdotool; Settle lets the program's loop
+// run until no input has come for a while.
+#include "InputDriver.h"
+
+namespace hosttest {
+
+class XdotoolDriver final : public InputDriver {
+public:
+    // Puts the pointer at `home` (a point of the program's window) and gives that
+    // window the keyboard, which under a bare X server follows the pointer.
+    explicit XdotoolDriver(POINT home);
+
+    void MoveTo(POINT screen) override;
+    void Press() override;
+    void Release() override;
+    void Key(const std::string& keys) override;
+    void Type(const std::string& text) override;
+    void Settle() override;
+
+private:
+    static void Run(const std::string& arguments);
+};
+
+} // namespace hosttest

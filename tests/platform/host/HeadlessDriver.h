@@ -1,0 +1,24 @@
+#pragma once
+// The user's input injected into the headless screen; Settle pumps the loop until the
+// input and everything it caused is handled.
+#include "InputDriver.h"
+#include "platform/display/HeadlessBackend.h"
+
+namespace hosttest {
+
+class HeadlessDriver final : public InputDriver {
+public:
+    explicit HeadlessDriver(display::HeadlessBackend& screen) : m_screen(screen) {}
+
+    void MoveTo(POINT screen) override { m_screen.MoveMouse(screen.x, screen.y); }
+    void Press() override { m_screen.Press(); }
+    void Release() override { m_screen.Release(); }
+    void Key(const std::string& keys) override;
+    void Type(const std::string& text) override;
+    void Settle() override;
+
+private:
+    display::HeadlessBackend& m_screen;
+};
+
+} // namespace hosttest

@@ -1,0 +1,53 @@
+#pragma once
+// What a user does to a program, in the same words for every way of doing it: injected
+// into the headless screen, or sent to a real display by xdotool. Keys are named as
+// xdotool names them ("Tab", "shift+Tab", "Return", "space"); typed text is lower-case
+// letters and digits, which need no Shift.
+#include "platform/user/User.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+// "shift+Tab" as {"shift", "Tab"}: held down in this order, let go in the other.
+inline std::vector<std::string> SplitChord(const std::string& keys) {
+    std::vector<std::string> chord;
+    for (size_t start = 0; start <= keys.size();) {
+        size_t plus = std::min(keys.find('+', start), keys.size());
+        chord.push_back(keys.substr(start, plus - start));
+        start = plus + 1;
+    }
+    return chord;
+}
+
+class InputDriver {
+public:
+    virtual ~InputDriver() = default;
+    virtual void MoveTo(POINT screen) = 0;
+    virtual void Press() = 0; // the left button
+    virtual void Release() = 0;
+    virtual void Key(const std::string& keys) = 0;
+    virtual void Type(const std::string& text) = 0;
+    // Lets the program take in everything done so far.
+    virtual void Settle() = 0;
+
+    void Click(POINT screen) {
+        MoveTo(screen);
+        Press();
+        Release();
+        Settle();
+    }
+    void Drag(POINT from, POINT to) {
+        MoveTo(from);
+        Press();
+        Settle();
+        MoveTo(to);
+        Settle();
+        Release();
+        Settle();
+    }
+};
+
+} // namespace hosttest
