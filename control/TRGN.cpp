@@ -3,7 +3,9 @@
 #include "control/DotModes.h"
 #include "model/clElements.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+#include "render/mAPIAndCallbacks.h"
 
 TRGN::TRGN() {
     picImage.SetVisible(false);
@@ -15,10 +17,12 @@ TRGN::TRGN() {
     UpdateMenuState();
 }
 
-// A control that never ran in a host still owns the regions of a map it read.
+// A control that never ran in a host still owns the regions of a map it read, and the
+// font of a Font it was given.
 TRGN::~TRGN() {
     ClearElements();
     FreeGripRegions();
+    DestroySurface();
 }
 
 void TRGN::Initialize() {
@@ -48,7 +52,12 @@ void TRGN::InitProperties() {
 void TRGN::Terminate() {
     ClearElements();
     FreeGripRegions();
-    // FIXME: the off-screen surface, the guide lines and the Tools window go with their subsystems.
+    // A gesture the end cut short must not leave its pen selected.
+    HDC inverting = 0;
+    EndXorDraw(inverting);
+    DestroySurface();
+    m_guides = {};
+    // FIXME: the Tools window goes with its subsystem.
     m_layers.m_picBackground = nullptr;
 }
 
@@ -60,13 +69,13 @@ void TRGN::PutRefElements(ole::Ref<_clElements>) {
 
 void TRGN::PutEnabled(bool value) {
     m_props.Enabled = value;
-    // FIXME: in user mode Draw(False, False, True), once the draw pass exists.
+    RedrawAtRunTime();
     PropertyChanged(u"Enabled");
 }
 
 void TRGN::PutRedraw(bool value) {
     m_props.Redraw = value;
-    // FIXME: in user mode Draw(False, False, True), once the draw pass exists.
+    RedrawAtRunTime();
     PropertyChanged(u"Redraw");
 }
 
@@ -77,9 +86,7 @@ void TRGN::PutScrollBarStyle(ECGScrollBarStyles value) {
 }
 
 void TRGN::PutRefBackgroundPicture(ole::Ref<host::StdPicture> value) {
-    m_layers.m_picBackground = value;
-    picImage.SetPicture(std::move(value));
-    // FIXME: the picture layer is rebuilt from it once the draw pipeline exists.
+    RebuildPictureLayer(std::move(value));
     PropertyChanged(u"BackgroundPicture");
 }
 
@@ -108,12 +115,16 @@ void TRGN::PutBackgroundPictureWidth(int32_t value) {
 void TRGN::PutBackColor(OLE_COLOR value) {
     m_props.BackColor = value;
     SetBackColor(value);
+    if (m_layers.surface.m_hMemDC)
+        SetBkColor(m_layers.surface.m_hMemDC, COLORREF(rgn::TranslateColor(value)));
     PropertyChanged(u"BackColor");
 }
 
 void TRGN::PutForeColor(OLE_COLOR value) {
     m_props.ForeColor = value;
     SetForeColor(value);
+    if (m_layers.surface.m_hMemDC)
+        SetTextColor(m_layers.surface.m_hMemDC, COLORREF(rgn::TranslateColor(value)));
     PropertyChanged(u"ForeColor");
 }
 
@@ -121,7 +132,7 @@ void TRGN::PutRefFont(ole::Ref<host::StdFont> value) {
     if (!value) core::Raise(core::kErrInvalidPropertyValue);
     SetFont(*value);
     picImage.SetFont(*value);
-    // FIXME: the GDI font of the off-screen surface is rebuilt once the draw pipeline exists.
+    MakeSurfaceFont();
     PropertyChanged(u"Font");
 }
 
@@ -244,11 +255,4 @@ void TRGN::SetSelected(int32_t OldIndex, int32_t NewIndex) {
     m_select.SelectedElement = NewIndex;
     m_select.SelectedType = NewIndex > 0 ? ElementAt(NewIndex)->GetItemType() : plgNothing;
     // FIXME: refreshes the Tools window's selected element once the window exists.
-}
-
-bool TRGN::BringToFront(int32_t& ElmIndex) {
-    if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return false;
-    // FIXME: the element is filled on the window once element painting exists.
-    m_store.Order.BringToFront(ElmIndex);
-    return true;
 }

@@ -4,8 +4,8 @@
 // persists its settings in the host's property bag. The member functions are grouped
 // by subsystem: the interface and life cycle here (TRGN.cpp, TRGNPersistence.cpp),
 // elements and regions (TRGNElements.cpp), maps (TRGNFiles.cpp), the context menu
-// (TRGNMenu.cpp); drawing, scrolling, selection marks, editing and the Tools window
-// follow in their own folders.
+// (TRGNMenu.cpp); drawing in render/; scrolling, selection marks, editing and the Tools
+// window follow in their own folders.
 #include "control/ElementRecord.h"
 #include "control/MenuState.h"
 #include "control/PersistedProperties.h"
@@ -116,6 +116,8 @@ protected:
     void ReadProperties(host::PropertyBag& bag) override;
     void WriteProperties(host::PropertyBag& bag) override;
     void Terminate() override;
+    void Resize() override;
+    void Paint() override;
 
 private:
     // Elements and regions (TRGNElements.cpp).
@@ -156,12 +158,28 @@ private:
 
     void ApplyBorderStyle(ECGBorderStyle value);
 
+    // Drawing (render/TRGNDraw.cpp, TRGNPaint.cpp, TRGNOverlay.cpp).
+    void RebuildPictureLayer(ole::Ref<host::StdPicture> picture);
+    // Draw(False, False, True) when the control runs in a host at run time.
+    void RedrawAtRunTime();
+    void UpdateViewport();
+    void CreateSurface();
+    void DestroySurface();
+    void MakeSurfaceFont();
+    // hDC 0 is the window's DC m_hDC, written back.
+    void BeginXorDraw(HDC& hDC);
+    void EndXorDraw(HDC& hDC);
+    void DrawGuideLines(HDC hDC);
+    void DrawGuideLine(HDC hDC, const rgn::GuideLine& line) const;
+
     // The picture layer: hidden, keeps what is drawn on it, takes the picture's size.
     host::PictureBox& picImage = Add<host::PictureBox>(u"picImage", {0, 0, 450, 450});
     rgn::ElementStore m_store;
     rgn::Selection m_select;
     rgn::Settings m_props;
     rgn::DrawingLayers m_layers;
+    rgn::XorDrawState m_xor;
+    rgn::GuideLineStore m_guides;
     rgn::Viewport m_view;
     rgn::ToolLink m_tool;
     host::Menu m_pop{u"m_pop", u"mPop"};

@@ -59,8 +59,7 @@ bool TRGN::AddElement(PLG_TYPE& eType, std::u16string& eCaption, int32_t& eItemD
                       std::u16string& eKey) {
     if (CreateElement(eType, eCaption, eItemData, eBackColor, eForeColor, eBorderColor, Data, eKey) <= 0)
         return false;
-    // FIXME: RedrawPicture's picture layer joins the rebuild once the draw pipeline exists.
-    RebuildRegions();
+    RedrawPicture();
     return true;
 }
 
@@ -84,8 +83,7 @@ bool TRGN::DeleteElement(int32_t ElmIndex) {
     m_select.CopiedElement = rgn::IndexAfterDelete(m_select.CopiedElement, ElmIndex);
     m_select.HoverElement = rgn::IndexAfterDelete(m_select.HoverElement, ElmIndex);
     UpdateMenuState();
-    // FIXME: RedrawPicture's picture layer joins the rebuild once the draw pipeline exists.
-    RebuildRegions();
+    RedrawPicture();
     return true;
 }
 

@@ -1,6 +1,5 @@
-// Members whose behaviour comes with the drawing, viewport, selection and editing
-// subsystems. Until then they answer run-time error 438, as a member the object does
-// not support yet.
+// Members whose behaviour comes with the viewport, selection and editing subsystems. Until then they answer
+// run-time error 438, as a member the object does not support yet.
 #include "control/TRGN.h"
 #include "platform/core/RuntimeError.h"
 
@@ -12,31 +11,7 @@ namespace {
 
 } // namespace
 
-void TRGN::Draw(bool&, bool&, bool&) {
-    NotAvailableYet();
-}
-ole::Variant TRGN::RefreshView(int32_t&) {
-    NotAvailableYet();
-}
-int32_t TRGN::AddLine(int32_t, bool&, bool&) {
-    NotAvailableYet();
-}
-ole::Variant TRGN::RedrawPicture() {
-    NotAvailableYet();
-}
-ole::Variant TRGN::Repaint(bool&) {
-    NotAvailableYet();
-}
 bool TRGN::EnsureVisible(int32_t&, bool&) {
-    NotAvailableYet();
-}
-ole::Variant TRGN::AddGrid(int32_t&, int32_t&) {
-    NotAvailableYet();
-}
-ole::Variant TRGN::ClearGrid() {
-    NotAvailableYet();
-}
-bool TRGN::RedrawElement(int32_t&) {
     NotAvailableYet();
 }
 int32_t TRGN::GetActiveWidth() {

@@ -7,6 +7,9 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/host/StdPicture.h"
 #include "platform/ole/Types.h"
+#include "render/GuideLines.h"
+#include "render/OffscreenSurface.h"
+#include "render/XorDraw.h"
 
 #include <cstdint>
 #include <string>
@@ -50,13 +53,26 @@ struct Settings {
     bool FindDotForRemove = false;
 };
 
-// The picture layer itself is the control's hidden picture box picImage.
+// The three layers: the picture layer (the control's hidden picture box picImage: the
+// background picture with every element painted on it), the off-screen surface and the
+// window. Sizes and positions are pixels.
 struct DrawingLayers {
+    int32_t m_lViewWidth = 0;
+    int32_t m_lViewHeight = 0;
+    int32_t m_lScrollX = 0; // picture pixels; 0 on an axis without a bar
+    int32_t m_lScrollY = 0;
+    SurfaceState surface; // m_hMemDC and what is selected into it
     ole::Ref<host::StdPicture> m_picBackground;
-    int32_t BackgroundPictureWidth = 0;
+    bool m_bPictureLayer = false; // m_hPictureDC is valid
+    HDC m_hPictureDC = 0;
+    int32_t BackgroundPictureWidth = 0; // the map at the current zoom
     int32_t BackgroundPictureHeight = 0;
+    int32_t m_lPictureHeightTw = 0; // the picture's natural size, twips
+    int32_t m_lPictureWidthTw = 0;
     bool m_bUserMode = false;
     HDC m_hDC = 0;
+    int32_t m_lOriginX = 0; // the picture point at the view's top-left corner
+    int32_t m_lOriginY = 0;
 };
 
 struct Viewport {

@@ -16,6 +16,17 @@ void SetRange(cScrollBars& bars, int32_t bar, const BarRange& range) {
     bars.SetSmallChange(bar, kViewSmallChange);
 }
 
+class RedrawHeld {
+public:
+    explicit RedrawHeld(bool& bRedraw) : m_bRedraw(bRedraw) { m_bRedraw = false; }
+    ~RedrawHeld() { m_bRedraw = true; }
+    RedrawHeld(const RedrawHeld&) = delete;
+    RedrawHeld& operator=(const RedrawHeld&) = delete;
+
+private:
+    bool& m_bRedraw;
+};
+
 } // namespace
 
 ViewportState ApplyViewport(cScrollBars& bars, const ViewportLayout& layout, int32_t mapWidth,
@@ -39,6 +50,23 @@ ViewportState ApplyViewport(cScrollBars& bars, const ViewportLayout& layout, int
         state.m_lScrollY = bars.Value(SB_VERT);
     }
     return state;
+}
+
+ScrollPass BarsScrollPass(cScrollBars& bars, bool& bRedraw, std::function<void()> draw) {
+    return [&bars, &bRedraw, draw = std::move(draw)](const std::array<std::optional<int32_t>, 2>& positions) {
+        std::array<int32_t, 2> reached{bars.Value(SB_HORZ), bars.Value(SB_VERT)};
+        {
+            // Redraw comes back even when a bar's event handler fails.
+            RedrawHeld held(bRedraw);
+            for (int32_t bar : {SB_HORZ, SB_VERT}) {
+                if (!positions[size_t(bar)]) continue;
+                bars.SetValue(bar, *positions[size_t(bar)]);
+                reached[size_t(bar)] = bars.Value(bar);
+            }
+        }
+        draw();
+        return reached;
+    };
 }
 
 } // namespace rgn

@@ -150,6 +150,8 @@ bool ChangeWindowPos(HWND hwnd, const PosChange& change) {
         if (before.shown) InvalidateInTopLevel(top, oldArea, true);
         if (after.shown) InvalidateInTopLevel(top, AreaInTop(hwnd, w->rect), true);
     }
+    // DCs kept across messages follow their window: its origin and what of it is visible moved.
+    if (sized || moved || shownChanged || zChanged || frameChanged) RefreshWindowDCs();
 
     if (!(wp.flags & SWP_NOACTIVATE) && w->IsTopLevel() && after.shown && !(w->exStyle & WS_EX_NOACTIVATE))
         SetActiveWindow(hwnd);

@@ -101,6 +101,7 @@ HWND SetParent(HWND child, HWND newParent) {
         user::InvalidateInTopLevel(d.TopLevelOf(child), user::WindowRectInTop(child), true);
     }
     user::MarkFrameDirty(child);
+    user::RefreshWindowDCs();
     return oldParent ? oldParent : kDesktopWindow;
 }
 

@@ -94,6 +94,29 @@ TEST_F(PaintTest, ADcNeverTouchesChildrenOrSiblingsAbove) {
     EXPECT_EQ(At(115, 115), RGB(255, 255, 255)); // the class brush erased it
 }
 
+TEST_F(PaintTest, AKeptDcFollowsItsWindow) {
+    HWND form = Make(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    HWND child = Make(WS_CHILD, 10, 10, 40, 40, form); // the DC is taken while hidden
+    HDC kept = GetDC(child);
+    auto paintThrough = [&](COLORREF color) {
+        Pump(); // the window's own erasing first
+        Fill(kept, color);
+        return color;
+    };
+    ShowWindow(child, SW_SHOW);
+    EXPECT_EQ(At(20, 20), paintThrough(RGB(0, 0, 255)));
+    MoveWindow(child, 100, 120, 60, 50, FALSE);
+    COLORREF moved = paintThrough(RGB(0, 255, 0));
+    EXPECT_EQ(At(150, 160), moved);  // inside the new place, beyond the old size
+    EXPECT_NE(At(105, 175), moved); // below it: still clipped to the window
+    SetWindowLongA(child, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+    SetWindowPos(child, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    COLORREF framed = paintThrough(RGB(255, 0, 255));
+    EXPECT_EQ(At(103, 123), framed);                  // the client area starts inside the edge
+    EXPECT_NE(gdi::ColorFromPixel(screen->Screenshot().At(100, 120)), framed); // the edge itself is not the DC's
+    ReleaseDC(child, kept);
+}
+
 TEST_F(PaintTest, ZOrderAndInsertAfter) {
     HWND form = Make(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
     HWND a = Make(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, form);
