@@ -71,16 +71,17 @@ static int PutElement(FILE* f, const MapElement* e) {
     const Shape* shape = e->shape;
     fprintf(f, "%d|", (int)shape->kind);
     for (int i = 0; i < shape->count; i++)
-        fprintf(f, i ? ",%d" : "%d", shape->points[i].x);
+        fprintf(f, i ? ",%d" : "%d", shape->points[i].x / kDemoZoom);
     fputc('/', f);
     for (int i = 0; i < shape->count; i++)
-        fprintf(f, i ? ",%d" : "%d", shape->points[i].y);
+        fprintf(f, i ? ",%d" : "%d", shape->points[i].y / kDemoZoom);
     fputc('|', f);
     if (!CaptionFits(e->caption) || !PutCp1251(f, e->caption)) return 0;
     int box[4];
     Bounds(shape, box);
     // Colours are the signed value of the 32-bit OLE colour: system colours come out negative.
-    fprintf(f, "|%d|%d,%d,%d,%d|%d|%d|%d|", e->itemData, box[0], box[1], box[2], box[3], (int32_t)e->back,
+    fprintf(f, "|%d|%d,%d,%d,%d|%d|%d|%d|", e->itemData, box[0] / kDemoZoom, box[1] / kDemoZoom,
+            box[2] / kDemoZoom, box[3] / kDemoZoom, (int32_t)e->back,
             (int32_t)e->fore, (int32_t)e->border);
     if (!PutCp1251(f, "ЕВ")) return 0;
     fputs("\r\n", f);

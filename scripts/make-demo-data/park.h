@@ -6,6 +6,9 @@
 #include <stdint.h>
 
 enum { kPictureWidth = 760, kPictureHeight = 560 };
+// The demo shows its map at zoom 2 over the picture at its natural size (the control does not
+// scale the picture with the zoom), so the map files hold picture pixels divided by this.
+enum { kDemoZoom = 2 };
 #define kPi 3.14159265358979323846
 
 // The map file's shape kinds, with their numbers.
