@@ -23,6 +23,7 @@ TRGN::~TRGN() {
     ClearElements();
     FreeGripRegions();
     DestroySurface();
+    DropScrollBars();
 }
 
 void TRGN::Initialize() {
@@ -59,6 +60,7 @@ void TRGN::Terminate() {
     m_guides = {};
     // FIXME: the Tools window goes with its subsystem.
     m_layers.m_picBackground = nullptr;
+    DropScrollBars();
 }
 
 void TRGN::PutRefElements(ole::Ref<_clElements>) {
@@ -81,7 +83,7 @@ void TRGN::PutRedraw(bool value) {
 
 void TRGN::PutScrollBarStyle(ECGScrollBarStyles value) {
     m_props.ScrollBarStyle = value;
-    // FIXME: passed on to m_cScroll once the scroll bar wrapper exists.
+    if (m_view.m_cScroll) m_view.m_cScroll->SetStyle(value);
     PropertyChanged(u"ScrollBarStyle");
 }
 
@@ -229,30 +231,4 @@ void TRGN::PutFindDotForRemove(bool value) {
     m_props.FindDotForAdd = modes.findDotForAdd;
     m_props.FindDotForRemove = modes.findDotForRemove;
     if (modes.findDotForRemove) PropertyChanged(u"FindDotForRemove");
-}
-
-// NOTE: the selection marks and grips are drawn once the draw pipeline exists; until
-// then selecting stores the selection and raises its event.
-bool TRGN::SelectElement(int32_t ElmIndex, bool& /*bRepaint*/) {
-    if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) {
-        SetSelected(m_select.SelectedElement, 0);
-        UpdateMenuState();
-        return false;
-    }
-    SetSelected(m_select.SelectedElement, ElmIndex);
-    FreeGripRegions();
-    UpdateMenuState();
-    return false;
-}
-
-// The one place the selection changes, announced before it does. The handlers get
-// copies, so they cannot steer the control to an index outside the map.
-void TRGN::SetSelected(int32_t OldIndex, int32_t NewIndex) {
-    if (NewIndex < 0 || NewIndex > m_store.ElementsCount) NewIndex = 0;
-    if (NewIndex == OldIndex) return;
-    int32_t oldIndex = OldIndex, newIndex = NewIndex;
-    m_events.Raise<&__TRGN::SelectedChange>(oldIndex, newIndex);
-    m_select.SelectedElement = NewIndex;
-    m_select.SelectedType = NewIndex > 0 ? ElementAt(NewIndex)->GetItemType() : plgNothing;
-    // FIXME: refreshes the Tools window's selected element once the window exists.
 }

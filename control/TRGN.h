@@ -4,8 +4,8 @@
 // persists its settings in the host's property bag. The member functions are grouped
 // by subsystem: the interface and life cycle here (TRGN.cpp, TRGNPersistence.cpp),
 // elements and regions (TRGNElements.cpp), maps (TRGNFiles.cpp), the context menu
-// (TRGNMenu.cpp); drawing in render/; scrolling, selection marks, editing and the Tools
-// window follow in their own folders.
+// (TRGNMenu.cpp); drawing and scrolling in render/; selection, hover and the pointer in
+// edit/; editing and the Tools window follow in their own folders.
 #include "control/ElementRecord.h"
 #include "control/MenuState.h"
 #include "control/PersistedProperties.h"
@@ -13,13 +13,15 @@
 #include "control/TRGNState.h"
 #include "platform/host/Menu.h"
 #include "platform/host/PictureBox.h"
+#include "render/ViewMapping.h"
+#include "render/cScrollBarsEvents.h"
 
 #include <array>
 #include <optional>
 #include <span>
 #include <vector>
 
-class TRGN final : public _TRGN {
+class TRGN final : public _TRGN, private rgn::cScrollBarsEvents {
 public:
     // The size the control has when it is placed anew, twips.
     static constexpr float kDefaultWidth = 3495;
@@ -118,6 +120,9 @@ protected:
     void Terminate() override;
     void Resize() override;
     void Paint() override;
+    void MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
+    void MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
+    void MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
 
 private:
     // Elements and regions (TRGNElements.cpp).
@@ -141,8 +146,18 @@ private:
     // The name a file method uses, or nullopt when there is none.
     [[nodiscard]] std::optional<std::u16string> ResolveFileName(std::u16string& sFileName) const;
 
-    // Selection.
+    // Selection and hover (edit/TRGNSelection.cpp).
     void SetSelected(int32_t OldIndex, int32_t NewIndex);
+    // The element under a picture pixel, the first in DrawOrder whose region holds it; 0 for none.
+    [[nodiscard]] int32_t ElementAtPoint(POINTAPI picture) const;
+    // The hover step of a move; X, Y in twips as the move came, px, py in picture pixels.
+    void TrackHover(int16_t Button, int16_t Shift, float X, float Y, int32_t px, int32_t py);
+    void DrawHoverFrame(int32_t ElmIndex);
+    void RefreshToolWindow(bool bSelected);
+
+    // The pointer (edit/TRGNPointer.cpp).
+    [[nodiscard]] rgn::ViewMapping PointerMapping() const;
+    void PanTo(POINTAPI view);
 
     // The context menu (TRGNMenu.cpp).
     void BuildPopupMenu();
@@ -162,7 +177,6 @@ private:
     void RebuildPictureLayer(ole::Ref<host::StdPicture> picture);
     // Draw(False, False, True) when the control runs in a host at run time.
     void RedrawAtRunTime();
-    void UpdateViewport();
     void CreateSurface();
     void DestroySurface();
     void MakeSurfaceFont();
@@ -172,10 +186,21 @@ private:
     void DrawGuideLines(HDC hDC);
     void DrawGuideLine(HDC hDC, const rgn::GuideLine& line) const;
 
+    // Scrolling (render/TRGNScroll.cpp). The bars exist only in a host at run time.
+    void CreateScrollBars();
+    void DropScrollBars();
+    [[nodiscard]] rgn::cScrollBars& ScrollBars() const;
+    void UpdateViewport();
+    void Scroll(int32_t bar) override;
+    void Change(int32_t bar) override;
+    // A region's bounding box in view pixels.
+    bool GetViewBox(HRGN hRgn, RECT& Box) const;
+
     // The picture layer: hidden, keeps what is drawn on it, takes the picture's size.
     host::PictureBox& picImage = Add<host::PictureBox>(u"picImage", {0, 0, 450, 450});
     rgn::ElementStore m_store;
     rgn::Selection m_select;
+    rgn::GestureState m_gesture;
     rgn::Settings m_props;
     rgn::DrawingLayers m_layers;
     rgn::XorDrawState m_xor;

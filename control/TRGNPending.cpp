@@ -1,4 +1,4 @@
-// Members whose behaviour comes with the viewport, selection and editing subsystems. Until then they answer
+// Members whose behaviour comes with the selection and editing subsystems. Until then they answer
 // run-time error 438, as a member the object does not support yet.
 #include "control/TRGN.h"
 #include "platform/core/RuntimeError.h"
@@ -11,9 +11,6 @@ namespace {
 
 } // namespace
 
-bool TRGN::EnsureVisible(int32_t&, bool&) {
-    NotAvailableYet();
-}
 int32_t TRGN::GetActiveWidth() {
     NotAvailableYet();
 }
@@ -27,8 +24,5 @@ ole::Variant TRGN::ElementResize(int32_t&, int16_t&, eDirection&, bool&, bool&) 
     NotAvailableYet();
 }
 bool TRGN::AddDot(int32_t&, int32_t, int32_t) {
-    NotAvailableYet();
-}
-bool TRGN::GetScrollValues(int32_t&, int32_t&) {
     NotAvailableYet();
 }

@@ -85,7 +85,7 @@ const TRGN::SettingAccess& TRGN::AccessOf(rgn::ControlProperty id) {
 
 void TRGN::ReadProperties(host::PropertyBag& bag) {
     m_layers.m_bUserMode = Ambient().UserMode;
-    // FIXME: in user mode the scroll bar wrapper m_cScroll is made here once it exists.
+    if (m_layers.m_bUserMode) CreateScrollBars();
     for (const rgn::PersistedProperty& property : rgn::kPersistedProperties)
         AccessOf(property.id).apply(*this, bag.ReadProperty(property.key, DefaultOf(property)));
     // EditMode came in as a field; the menu shows it.

@@ -2,6 +2,7 @@
 // The region control's state, grouped by subsystem; the fields keep their documented names.
 #include "control/DrawOrder.h"
 #include "control/TRGNTypes.h"
+#include "edit/GestureState.h"
 #include "model/ElementsInterface.h"
 #include "model/PlgType.h"
 #include "platform/gdi/GdiTypes.h"
@@ -9,9 +10,11 @@
 #include "platform/ole/Types.h"
 #include "render/GuideLines.h"
 #include "render/OffscreenSurface.h"
+#include "render/cScrollBars.h"
 #include "render/XorDraw.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,10 +81,14 @@ struct DrawingLayers {
 struct Viewport {
     bool m_bAllowHScroll = true;
     bool m_bAllowVScroll = true;
+    ole::Ref<cScrollBars> m_cScroll; // only in a host at run time
 };
 
 struct ToolLink {
     bool ShowToolForm = false;
+    // Set by the Tools window while it is open: true refreshes the selected element's
+    // fields, false the hover element's status line.
+    std::function<void(bool bSelected)> Refresh;
 };
 
 } // namespace rgn

@@ -1,0 +1,95 @@
+// Selection and hover: the selected element with its marks and grips, and the element
+// under the pointer with its inverting frame. The marks live on the window only, until
+// the next copy of the off-screen surface.
+#include "control/ElementConvert.h"
+#include "control/TRGN.h"
+#include "edit/HitTest.h"
+#include "edit/HoverRules.h"
+#include "edit/SelectionMarks.h"
+#include "platform/gdi/Gdi.h"
+#include "render/ElementView.h"
+
+bool TRGN::SelectElement(int32_t ElmIndex, bool& bRepaint) {
+    if (bRepaint || m_select.SelectedElement > 0) {
+        bool select = false;
+        Repaint(select);
+    }
+    if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) {
+        SetSelected(m_select.SelectedElement, 0);
+        UpdateMenuState();
+        return false;
+    }
+    SetSelected(m_select.SelectedElement, ElmIndex);
+    FreeGripRegions();
+    const ole::Ref<_Element> element = ElementAt(m_select.SelectedElement);
+    const std::vector<POINTAPI> points = rgn::PointsOf(element->GetRegData());
+    const POINTAPI origin{m_layers.m_lOriginX, m_layers.m_lOriginY};
+    // Every point as a place, a rounded rectangle's corner size too: each gets a grip.
+    const std::vector<POINTAPI> grips = rgn::ViewPointsOf(plgNothing, points, m_props.ZoomFactor, origin);
+    const std::vector<POINTAPI> outlinePoints =
+        rgn::ViewPointsOf(m_select.SelectedType, points, m_props.ZoomFactor, origin);
+    RECT box{};
+    const bool boxKnown = m_props.SelectionBox && GetViewBox(element->GetHandle(), box);
+    const HRGN outline = BuildElementRegion(m_select.SelectedType, outlinePoints);
+    m_select.GripRegions = rgn::DrawSelectionMarks(
+        m_layers.m_hDC, {m_props.SelectionBox, m_props.EditMode, outline, boxKnown ? &box : nullptr, grips});
+    DeleteObject(outline);
+    UpdateMenuState();
+    return false;
+}
+
+// The one place the selection changes, announced before it does. The handlers get
+// copies, so they cannot steer the control to an index outside the map.
+void TRGN::SetSelected(int32_t OldIndex, int32_t NewIndex) {
+    if (NewIndex < 0 || NewIndex > m_store.ElementsCount) NewIndex = 0;
+    if (NewIndex == OldIndex) return;
+    int32_t oldIndex = OldIndex, newIndex = NewIndex;
+    m_events.Raise<&__TRGN::SelectedChange>(oldIndex, newIndex);
+    m_select.SelectedElement = NewIndex;
+    m_select.SelectedType = NewIndex > 0 ? ElementAt(NewIndex)->GetItemType() : plgNothing;
+    RefreshToolWindow(true);
+}
+
+int32_t TRGN::ElementAtPoint(POINTAPI picture) const {
+    return rgn::HitTestElement(
+        m_store.Order.TopToBottom(), [this](int32_t index) { return ElementAt(index)->GetHandle(); },
+        picture);
+}
+
+void TRGN::TrackHover(int16_t Button, int16_t Shift, float X, float Y, int32_t px, int32_t py) {
+    int32_t hit = ElementAtPoint({px, py});
+    const rgn::HoverStep step = rgn::PlanHover(hit, m_select.HoverElement, m_select.SelectedElement);
+    if (step.changed) {
+        int32_t unframe = step.unframe;
+        if (unframe) RedrawElement(unframe);
+        int32_t previous = m_select.HoverElement;
+        m_events.Raise<&__TRGN::Leave>(previous);
+        if (step.activeChange) {
+            int32_t oldIndex = m_select.HoverElement, newIndex = hit;
+            m_events.Raise<&__TRGN::ActiveChange>(oldIndex, newIndex);
+        }
+        m_select.HoverElement = hit;
+        if (step.frame) DrawHoverFrame(step.frame);
+        RefreshToolWindow(false);
+    }
+    if (step.mouseMove) m_events.Raise<&__TRGN::MouseMove>(Button, Shift, X, Y, hit);
+}
+
+void TRGN::DrawHoverFrame(int32_t ElmIndex) {
+    if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return;
+    const ole::Ref<_Element> element = ElementAt(ElmIndex);
+    const PLG_TYPE kind = element->GetItemType();
+    const HRGN outline = BuildElementRegion(
+        kind, rgn::ViewPointsOf(kind, rgn::PointsOf(element->GetRegData()), m_props.ZoomFactor,
+                                {m_layers.m_lOriginX, m_layers.m_lOriginY}));
+    HDC hdc = 0;
+    BeginXorDraw(hdc);
+    FrameRgn(hdc, outline, m_xor.m_hXorBrush, 2, 2);
+    FrameRgn(hdc, outline, m_xor.m_hXorBrush, 1, 1);
+    EndXorDraw(hdc);
+    DeleteObject(outline);
+}
+
+void TRGN::RefreshToolWindow(bool bSelected) {
+    if (m_tool.Refresh) m_tool.Refresh(bSelected);
+}
