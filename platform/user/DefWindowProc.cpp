@@ -190,6 +190,11 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return LRESULT(w->text.size());
     case WM_NCLBUTTONDOWN:
         return OnNcButtonDown(hwnd, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK:
+        // A scroll bar knows no double click: a quick second press scrolls again.
+        if (LRESULT(wParam) == HTHSCROLL || LRESULT(wParam) == HTVSCROLL)
+            return OnNcButtonDown(hwnd, wParam, lParam);
+        return 0;
     default:
         return 0;
     }

@@ -7,6 +7,7 @@
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
 #include "platform/ole/Array.h"
+#include "platform/ole/ClassRegistry.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ protected:
 
     void TearDown() override {
         Close();
+        // The hook library's service object is application-global: it ends with the program.
+        ole::ReleaseAppObjects();
         LiveCounts::TearDown();
         EXPECT_EQ(ole::Object::LiveCount(), m_automation);
     }

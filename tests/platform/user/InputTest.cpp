@@ -234,6 +234,21 @@ TEST_F(InputTest, DoubleClicksNeedTheClassStyleTimeAndPlace) {
     EXPECT_EQ(count(WM_LBUTTONDBLCLK), 1u);
     EXPECT_EQ(count(WM_LBUTTONDOWN), 4u);
     DestroyWindow(target);
+
+    // On a scroll bar the second quick click is a second click.
+    HWND scrolled = CreateWindowExA(0, "TarnDoubleClicks", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 100,
+                                    100, form, 0, 0, nullptr);
+    SCROLLINFO si{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 0, 0, 0};
+    SetScrollInfo(scrolled, SB_VERT, &si, TRUE);
+    Forget();
+    screen->Click(90, 95); // the down arrow, twice in quick succession
+    screen->Click(90, 95);
+    Pump();
+    size_t lineDowns = 0;
+    for (const Received& r : Got(form, WM_USER + WM_VSCROLL))
+        lineDowns += LOWORD(r.wParam) == SB_LINEDOWN;
+    EXPECT_EQ(lineDowns, 2u);
+    DestroyWindow(scrolled);
     UnregisterClassA("TarnDoubleClicks", 0);
 }
 
