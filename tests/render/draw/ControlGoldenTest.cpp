@@ -157,8 +157,9 @@ TEST_F(ControlGolden, TheDemoParkWithItsMap) {
     TRGN& c = Place({300, 200});
     std::u16string map = u"demo/data/Test2.rgn";
     ASSERT_TRUE(c.FileRead(map));
+    c.PutZoomFactor(2); // as the demo shows it: the map fits the unscaled picture at zoom 2
     c.PutRefBackgroundPicture(host::StdPicture::Load("demo/data/park.png"));
-    EXPECT_EQ(c.GetBackgroundPictureWidth(), 760);
+    EXPECT_EQ(c.GetBackgroundPictureWidth(), 1520);
     Expect("park");
 }
 
