@@ -11,9 +11,14 @@ function(tarn_add_test)
   # Every test program carries the leak checker's suppressions (they only work from the program).
   add_executable(${T_NAME} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/LeakSuppressions.cpp)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  set(properties LABELS ${T_LABEL})
+  if(T_LABEL STREQUAL "e2e")
+    # Real programs under Xvfb: one at a time, so no two X servers race for a display.
+    list(APPEND properties RESOURCE_LOCK xvfb)
+  endif()
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES LABELS ${T_LABEL}
+    PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -39,6 +39,7 @@ std::vector<std::string> DescribeLiveObjects() {
     DescribeWindows(GetTopWindow(0), 0, out);
     Count(user::LiveTimerCount(), "timer(s)", out);
     Count(user::LiveMenuCount(), "menu(s)", out);
+    Count(user::LivePropertyCount(), "window propert(ies)", out);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the platform still holds when the program ends: every drawing object, window,
-// timer and menu left alive, one line each (timers and menus as a count), so that a
-// leak names itself. A clean run lists nothing. The first form made installs the
+// timer, menu and window property left alive, one line each (the last three as counts),
+// so that a leak names itself. A clean run lists nothing. The first form made installs the
 // report at exit, after the platform's own tables exist, so they outlive it.
 #include <string>
 #include <vector>

@@ -1,11 +1,16 @@
-// A region control over a map with one element, clicked and dragged as a user does: a
-// click on the element, a drag of the background, a click on the element where the view
-// has moved it. It prints the selection after each gesture and the scroll position after
-// the drag, and writes a picture of the control's client area as the screen shows it.
+// A region control over a map with two overlapping elements, hovered, clicked and
+// dragged as a user does: the pointer goes from empty space onto the first element, on
+// within it, onto the second where it covers the first, and off again; then a click on
+// the first element, a drag of the background, a click on the element where the view
+// has moved it. A late-bound sink prints every event the control raises; the session
+// prints the selection after each click and drag and the scroll position after the
+// drag, and writes a picture of the control's client area as the screen shows it.
 //   edit_e2e_session --headless OUT.png   input injected into the headless screen
 //   edit_e2e_session --xdotool OUT.png    a real display (SDL), input sent by xdotool,
 //                                         the picture read back from the X server
-// Output: "SELECTED n" and "SCROLL h v" (GetScrollValues, map pixels).
+// Output, one line each: "> gesture" before each gesture, the events as
+// "Name(arg, ...)", "SELECTED n" and "SCROLL h v" (GetScrollValues, map pixels).
+#include "EventPrinter.h"
 #include "HeadlessDriver.h"
 #include "XdotoolDriver.h"
 #include "platform/display/Display.h"
@@ -15,6 +20,7 @@
 #include "platform/host/StdPicture.h"
 #include "platform/ole/Array.h"
 #include "platform/ole/Dispatch.h"
+#include "platform/ole/EventSource.h"
 #include "tests/e2e/user/XScreenshot.h"
 #include "tests/render/scroll/MapPattern.h"
 
@@ -53,9 +59,9 @@ gdi::Image Shot(const RECT& area, bool real) {
     return part;
 }
 
-void AddRectangle(ole::Dispatch* trgn, RECT at) {
-    ole::Variant kind(int32_t(3)), caption(u"Lake"), data(int32_t(0)), back(int32_t(0xF0C080)),
-        fore(int32_t(0)), border(int32_t(0x0000C0)),
+void AddRectangle(ole::Dispatch* trgn, const char16_t* name, RECT at, int32_t color) {
+    ole::Variant kind(int32_t(3)), caption(name), data(int32_t(0)), back(color), fore(int32_t(0)),
+        border(int32_t(0x0000C0)),
         points(ole::Array::OfPoints({{at.Left, at.Top}, {at.Right, at.Bottom}}, 0)), key(u"");
     ole::CallMember(trgn, kEditMode, DISPATCH_PROPERTYPUT, {ole::Variant(true)});
     ole::CallMember(trgn, kAddElement, DISPATCH_METHOD,
@@ -82,7 +88,11 @@ int Run(bool real, const char* out) {
     ole::CallMember(
         trgn.Get(), kBackgroundPicture, DISPATCH_PROPERTYPUTREF,
         {ole::Variant(ole::Ref<ole::Dispatch>(host::StdPicture::FromImage(scrolltest::MapImage(500, 400))))});
-    AddRectangle(trgn.Get(), {40, 40, 140, 110});
+    // The later element lies on top where the two overlap.
+    AddRectangle(trgn.Get(), u"Lake", {40, 40, 140, 110}, 0xF0C080);
+    AddRectangle(trgn.Get(), u"Field", {120, 70, 190, 140}, 0x80E0A0);
+    ole::EventSourceBase* events = trgn->Events();
+    const uint32_t cookie = events->Connect(ole::MakeRef<edittest::EventPrinter>());
     auto printSelected = [&] {
         std::printf("SELECTED %d\n",
                     ole::CallMember(trgn.Get(), kSelectedElement, DISPATCH_PROPERTYGET).ToInt32());
@@ -90,26 +100,44 @@ int Run(bool real, const char* out) {
 
     const RECT client = ClientOnScreen(site.hWnd());
     const auto on = [&](int32_t x, int32_t y) { return POINT{client.Left + x, client.Top + y}; };
+    const POINT empty = on(200, 150);
     std::unique_ptr<hosttest::InputDriver> user;
     if (real)
-        user = std::make_unique<hosttest::XdotoolDriver>(on(200, 150));
+        user = std::make_unique<hosttest::XdotoolDriver>(empty);
     else
         user = std::make_unique<hosttest::HeadlessDriver>(*display::Headless());
+    const auto gesture = [](const char* name) { std::printf("> %s\n", name); };
+    // One move each, to a pixel, which the control gets as a whole number of twips.
+    const auto hover = [&](const char* name, POINT to) {
+        gesture(name);
+        user->MoveTo(to);
+        user->Settle();
+    };
+    // Not to where the pointer is: xdotool then waits long for a move that never comes.
+    hover("over empty space", on(250, 30));
+    hover("onto Lake", on(60, 50));
+    hover("within Lake", on(90, 75));
+    hover("onto Field where it covers Lake", on(130, 90));
+    hover("off Field", empty);
+
+    gesture("click Lake");
     user->Click(on(90, 75));
     printSelected();
-    user->Drag(on(200, 150), on(160, 120));
+    gesture("drag the background");
+    user->Drag(empty, on(160, 120));
     ole::Variant h(int32_t(0)), v(int32_t(0));
     ole::CallMember(trgn.Get(), kGetScrollValues, DISPATCH_METHOD,
                     {ole::Variant::ByRef(h), ole::Variant::ByRef(v)});
     std::printf("SCROLL %d %d\n", h.ToInt32(), v.ToInt32());
     printSelected();
+    gesture("click Lake where the view moved it");
     user->Click(on(90 - h.ToInt32(), 75 - v.ToInt32()));
     printSelected();
     // Rest over empty space, where no hover frame shows.
-    user->MoveTo(on(200, 150));
-    user->Settle();
+    hover("off Lake", empty);
 
     const gdi::Image view = Shot(client, real);
+    events->Disconnect(cookie);
     trgn = nullptr;
     form.Unload();
     std::string error;

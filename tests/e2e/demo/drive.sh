@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Plays the demo's menu on the X display it is given, with xdotool: the steps named, in
+# order, then "Exit". What it saw goes to OUT: events.log (the demo's --log-events
+# output, with a line "- step N NAME" before step N), stderr.txt, status (the demo's
+# exit status) and the X screen after each step, N.png (0.png: after the start).
+#   drive.sh REGIONDEMO XSHOT OUT [STEP...]
+# Steps: add-disabled (choose the disabled "Add Rectangle", then close the menu),
+# open ("Open File"), edit ("Edit"), add-rectangle, add-oval, add-round-rectangle,
+# add-free (the Add entries), show ("Show elements (animation)").
+set -euo pipefail
+demo=$1 xshot=$2 out=$3
+shift 3
+log=$out/events.log
+mkdir -p "$out"
+rm -f "$out"/*.png "$out/status"
+: >"$log"
+# Both the demo and the steps append, so neither overwrites the other.
+"$demo" --log-events >>"$log" 2>"$out/stderr.txt" &
+pid=$!
+# FIXME: SIGKILL, as the program does not end on SIGTERM under SDL yet; without it a
+# failed run would leave the demo behind, spinning once its X server has gone.
+trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
+
+for _ in $(seq 300); do
+  grep -q ' form shown ' "$log" && break
+  kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; echo "the demo ended before it showed its form" >&2; exit 1; }
+  sleep 0.1
+done
+menu=$(grep -o ' menu=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
+IFS=, read -r ml mt mr mb <<<"$menu"
+mx=$(((ml + mr) / 2)) my=$(((mt + mb) / 2))
+
+# Waits until the demo has written nothing for a while: the step it runs is done.
+settle() {
+  local size=-1 quiet=0
+  for _ in $(seq 300); do
+    local now
+    now=$(stat -c %s "$log")
+    if [ "$now" = "$size" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 8 ] && return 0
+    else
+      size=$now quiet=0
+    fi
+    sleep 0.1
+  done
+}
+shot() { "$xshot" "$out/$1.png"; }
+# The demo's windows on the screen; an open menu is one of them.
+windows() { { xdotool search --onlyvisible --classname "$(basename "$demo")" || true; } | wc -l; }
+# Opens the menu "Demo" and moves down to entry n (separators are skipped) without
+# choosing it. The keys wait for the menu, or the form would take them.
+open_at() {
+  local before
+  before=$(windows)
+  xdotool mousemove "$mx" "$my" click 1
+  for _ in $(seq 50); do
+    [ "$(windows)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  for _ in $(seq 0 "$1"); do xdotool key Down; sleep 0.05; done
+}
+# Presses a key in the open menu. FIXME: a key that closes the menu ends its loop only
+# with the next message, so the pointer then crosses the menu's top edge, which clears
+# the highlight and repaints the menu; once the loop wakes properly this can go.
+menu_key() {
+  xdotool key "$1"
+  sleep 0.1
+  xdotool mousemove "$mx" $((mb + 1))
+  sleep 0.1
+  xdotool mousemove "$mx" "$my"
+}
+# Chooses entry n: 0 Edit, 1-4 the Add entries, 5 Open File, 6-7 Show elements, 8 Exit.
+pick() {
+  open_at "$1"
+  menu_key Return
+  settle
+}
+
+settle
+shot 0
+n=0
+for name in "$@"; do
+  n=$((n + 1))
+  echo "- step $n $name" >>"$log"
+  case $name in
+    add-disabled)
+      open_at 1
+      xdotool key Return
+      sleep 0.3
+      menu_key Escape
+      settle
+      ;;
+    open) pick 5 ;;
+    edit) pick 0 ;;
+    add-rectangle) pick 1 ;;
+    add-oval) pick 2 ;;
+    add-round-rectangle) pick 3 ;;
+    add-free) pick 4 ;;
+    show) pick 7 ;;
+    *) echo "unknown step $name" >&2; exit 2 ;;
+  esac
+  shot "$n"
+done
+echo "- step $((n + 1)) exit" >>"$log"
+open_at 8
+menu_key Return
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "still running after Exit" >"$out/status"
+  exit 0
+fi
+status=0
+wait "$pid" || status=$?
+echo "$status" >"$out/status"
