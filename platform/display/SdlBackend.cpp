@@ -61,6 +61,9 @@ user::MouseButton Button(Uint8 b) {
 } // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Start() {
+    // SIGINT and SIGTERM keep their usual meaning: they end the program. (SDL would turn
+    // them into a quit event that a window program has no use for.)
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<SdlBackend>(new SdlBackend());

@@ -149,6 +149,8 @@ void MenuTracker::CloseAbove(size_t level) {
 void MenuTracker::Finish(UINT id) {
     m_chosen = id;
     m_done = true;
+    // A key taken by the menu makes no message of its own: wake the menu loop's wait.
+    PostMessageA(m_owner, WM_NULL, 0, 0);
 }
 
 void MenuTracker::Select(size_t level, int row) {

@@ -17,9 +17,8 @@ rm -f "$out"/*.png "$out/status"
 # Both the demo and the steps append, so neither overwrites the other.
 "$demo" --log-events >>"$log" 2>"$out/stderr.txt" &
 pid=$!
-# FIXME: SIGKILL, as the program does not end on SIGTERM under SDL yet; without it a
-# failed run would leave the demo behind, spinning once its X server has gone.
-trap 'kill -KILL "$pid" 2>/dev/null || true' EXIT
+# A failed run must not leave the demo behind.
+trap 'kill -TERM "$pid" 2>/dev/null || true' EXIT
 
 for _ in $(seq 300); do
   grep -q ' form shown ' "$log" && break
@@ -60,15 +59,10 @@ open_at() {
   done
   for _ in $(seq 0 "$1"); do xdotool key Down; sleep 0.05; done
 }
-# Presses a key in the open menu. FIXME: a key that closes the menu ends its loop only
-# with the next message, so the pointer then crosses the menu's top edge, which clears
-# the highlight and repaints the menu; once the loop wakes properly this can go.
+# Presses a key in the open menu.
 menu_key() {
   xdotool key "$1"
   sleep 0.1
-  xdotool mousemove "$mx" $((mb + 1))
-  sleep 0.1
-  xdotool mousemove "$mx" "$my"
 }
 # Chooses entry n: 0 Edit, 1-4 the Add entries, 5 Open File, 6-7 Show elements, 8 Exit.
 pick() {
