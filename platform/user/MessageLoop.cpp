@@ -58,6 +58,8 @@ int Next(MSG* out, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait, int64_t 
         do {
             if (TakeFrom(q.input, out, hwnd, lo, hi, remove)) return 1;
         } while (RouteNextRawEvent());
+        // Routing may have posted (a menu that a key closed wakes its loop so).
+        if (TakeFrom(q.posted, out, hwnd, lo, hi, remove)) return 1;
         if (q.quitPending) {
             *out = Made(0, WM_QUIT, WPARAM(q.exitCode), 0);
             if (remove) q.quitPending = false;

@@ -3,6 +3,7 @@
 // the same events in the same order, select the same element, scroll the view as far,
 // and leave the same picture on the screen.
 #include "platform/gdi/Picture.h"
+#include "tests/e2e/Session.h"
 
 #include <array>
 #include <cstdio>
@@ -12,21 +13,10 @@
 
 namespace {
 
-struct Session {
-    std::string output;
-    int status = -1;
-};
+using Session = e2e::CommandOutput;
 
 Session RunSession(const std::string& command) {
-    Session s;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return s;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        s.output.append(buffer.data(), n);
-    s.status = pclose(pipe);
-    return s;
+    return e2e::RunCommand(command);
 }
 
 // Lake is element 1, Field element 2, on top of Lake where they overlap. Over empty

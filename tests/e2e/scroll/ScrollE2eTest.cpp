@@ -2,6 +2,7 @@
 // scrolled by what the control reports, and the same gestures on the headless screen end
 // at the same place.
 #include "platform/gdi/Picture.h"
+#include "tests/e2e/Session.h"
 #include "tests/render/scroll/MapPattern.h"
 
 #include <array>
@@ -22,13 +23,9 @@ struct Session {
 
 Session RunSession(const std::string& command) {
     Session s;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return s;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        s.output.append(buffer.data(), n);
-    s.status = pclose(pipe);
+    e2e::CommandOutput run = e2e::RunCommand(command);
+    s.output = std::move(run.output);
+    s.status = run.status;
     std::istringstream lines(s.output);
     std::string word;
     while (lines >> word)

@@ -13,6 +13,7 @@
 #include "platform/host/Form.h"
 #include "platform/host/StdPicture.h"
 #include "platform/ole/Dispatch.h"
+#include "tests/e2e/Session.h"
 #include "tests/e2e/user/XScreenshot.h"
 #include "tests/render/scroll/MapPattern.h"
 
@@ -100,25 +101,11 @@ int Run(bool real, const char* out) {
     const gdi::Image view = Shot(client, real);
     trgn = nullptr;
     form.Unload();
-    std::string error;
-    if (gdi::WritePngFile(view, out, &error)) return 0;
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
+    return e2e::WriteSessionPicture(view, out);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode != "--headless" && mode != "--xdotool") {
-        std::fprintf(stderr, "usage: %s --headless|--xdotool OUT.png\n", argv[0]);
-        return 2;
-    }
-    if (mode == "--headless" && !display::UseHeadless()) return 1;
-    try {
-        return Run(mode == "--xdotool", argv[2]);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+    return e2e::SessionMain(argc, argv, &Run);
 }
