@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -122,6 +123,8 @@ BENCHMARK(BM_XPointInRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 // its one time, when run without repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colour only on a terminal, so the ratio lines read cleanly in a pipe or a log.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
