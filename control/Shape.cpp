@@ -45,35 +45,35 @@ POINTAPI ZoomPoint(POINTAPI point, double zoom) {
     return {core::RoundToInt32(point.X * zoom), core::RoundToInt32(point.Y * zoom)};
 }
 
-RegionSpec DescribeElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, double zoom) {
-    RegionSpec spec;
+RegionPlan DescribeElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, double zoom) {
+    RegionPlan plan;
     const int32_t needed = MinimumPoints(kind);
-    if (needed == 0 || static_cast<int64_t>(points.size()) < needed) return spec;
+    if (needed == 0 || static_cast<int64_t>(points.size()) < needed) return plan;
     if (kind == plgNormal) {
-        spec.shape = RegionShape::Polygon;
-        spec.vertices.reserve(points.size());
+        plan.shape = RegionShape::Polygon;
+        plan.vertices.reserve(points.size());
         for (POINTAPI p : points)
-            spec.vertices.push_back(ZoomPoint(p, zoom));
-        return spec;
+            plan.vertices.push_back(ZoomPoint(p, zoom));
+        return plan;
     }
     const POINTAPI a = ZoomPoint(points[0], zoom);
     const POINTAPI b = ZoomPoint(points[1], zoom);
-    spec.corners = {a.X, a.Y, b.X, b.Y};
+    plan.corners = {a.X, a.Y, b.X, b.Y};
     switch (kind) {
     case plgElliptic:
-        spec.shape = RegionShape::Ellipse;
+        plan.shape = RegionShape::Ellipse;
         break;
     case plgRectangle:
-        spec.shape = RegionShape::Rectangle;
+        plan.shape = RegionShape::Rectangle;
         break;
     default: {
         const POINTAPI corner = ZoomPoint(points[2], zoom);
-        spec.shape = RegionShape::RoundRectangle;
-        spec.cornerWidth = corner.X;
-        spec.cornerHeight = corner.Y;
+        plan.shape = RegionShape::RoundRectangle;
+        plan.cornerWidth = corner.X;
+        plan.cornerHeight = corner.Y;
     }
     }
-    return spec;
+    return plan;
 }
 
 } // namespace rgn

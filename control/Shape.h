@@ -44,20 +44,20 @@ struct GivenPoints {
 enum class RegionShape { None, Polygon, Ellipse, Rectangle, RoundRectangle };
 
 // Which region call makes an element's region, with which arguments.
-struct RegionSpec {
+struct RegionPlan {
     RegionShape shape = RegionShape::None;
     std::vector<POINTAPI> vertices; // Polygon, filled by fillMode
     int fillMode = WINDING;
     RECT corners;            // the other shapes: (X0, Y0, X1, Y1) as the points give them
     int32_t cornerWidth = 0; // RoundRectangle
     int32_t cornerHeight = 0;
-    friend bool operator==(const RegionSpec&, const RegionSpec&) = default;
+    friend bool operator==(const RegionPlan&, const RegionPlan&) = default;
 };
 
 // The region of a shape at a zoom, every coordinate used (the corner size included)
 // zoomed by ZoomPoint. A kind that is not a shape, or fewer points than the kind
 // needs, gives no region.
-[[nodiscard]] RegionSpec DescribeElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points,
+[[nodiscard]] RegionPlan DescribeElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points,
                                                double zoom = 1);
 
 } // namespace rgn

@@ -9,17 +9,17 @@
 #include "platform/user/User.h"
 
 HRGN TRGN::BuildElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, double zoom) const {
-    const rgn::RegionSpec spec = rgn::DescribeElementRegion(kind, points, zoom);
-    const RECT& c = spec.corners;
-    switch (spec.shape) {
+    const rgn::RegionPlan plan = rgn::DescribeElementRegion(kind, points, zoom);
+    const RECT& c = plan.corners;
+    switch (plan.shape) {
     case rgn::RegionShape::Polygon:
-        return CreatePolygonRgn(spec.vertices.data(), static_cast<int>(spec.vertices.size()), spec.fillMode);
+        return CreatePolygonRgn(plan.vertices.data(), static_cast<int>(plan.vertices.size()), plan.fillMode);
     case rgn::RegionShape::Ellipse:
         return CreateEllipticRgn(c.Left, c.Top, c.Right, c.Bottom);
     case rgn::RegionShape::Rectangle:
         return CreateRectRgn(c.Left, c.Top, c.Right, c.Bottom);
     case rgn::RegionShape::RoundRectangle:
-        return CreateRoundRectRgn(c.Left, c.Top, c.Right, c.Bottom, spec.cornerWidth, spec.cornerHeight);
+        return CreateRoundRectRgn(c.Left, c.Top, c.Right, c.Bottom, plan.cornerWidth, plan.cornerHeight);
     case rgn::RegionShape::None:
         break;
     }

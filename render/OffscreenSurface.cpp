@@ -26,7 +26,7 @@ SIZE SurfaceSize(double widthTwips, double heightTwips, double twipsPerPixelX, d
             core::IntDiv(core::RoundToInt32(heightTwips), core::RoundToInt32(twipsPerPixelY))};
 }
 
-void CreateSurface(SurfaceState& state, HDC windowDC, const SurfaceSpec& spec) {
+void CreateSurface(SurfaceState& state, HDC windowDC, const SurfaceSetup& setup) {
     if (state.m_hMemBitmap) FreeBitmap(state);
     if (state.m_hMemDC)
         SelectObject(state.m_hMemDC, state.m_hOldFont);
@@ -35,7 +35,7 @@ void CreateSurface(SurfaceState& state, HDC windowDC, const SurfaceSpec& spec) {
     state.m_hOldFont = 0;
     if (!state.m_hMemDC) return;
 
-    state.m_hMemBitmap = CreateCompatibleBitmap(windowDC, spec.size.cx, spec.size.cy);
+    state.m_hMemBitmap = CreateCompatibleBitmap(windowDC, setup.size.cx, setup.size.cy);
     if (!state.m_hMemBitmap) {
         FreeDC(state);
         return;
@@ -47,13 +47,13 @@ void CreateSurface(SurfaceState& state, HDC windowDC, const SurfaceSpec& spec) {
         FreeDC(state);
         return;
     }
-    SetTextColor(state.m_hMemDC, COLORREF(spec.foreColor));
-    SetBkColor(state.m_hMemDC, COLORREF(spec.backColor));
+    SetTextColor(state.m_hMemDC, COLORREF(setup.foreColor));
+    SetBkColor(state.m_hMemDC, COLORREF(setup.backColor));
     SetBkMode(state.m_hMemDC, TRANSPARENT);
     if (state.m_hFont) state.m_hOldFont = SelectObject(state.m_hMemDC, state.m_hFont);
 
-    HBRUSH back = CreateSolidBrush(COLORREF(spec.backColor));
-    const RECT all{0, 0, spec.screenWidth, spec.size.cy};
+    HBRUSH back = CreateSolidBrush(COLORREF(setup.backColor));
+    const RECT all{0, 0, setup.screenWidth, setup.size.cy};
     FillRect(state.m_hMemDC, &all, back);
     DeleteObject(back);
 }

@@ -17,7 +17,7 @@ struct SurfaceState {
 };
 
 // What a new surface is made with; colours are translated ones (TranslateColor).
-struct SurfaceSpec {
+struct SurfaceSetup {
     SIZE size;               // the control's outer size in pixels
     int32_t screenWidth = 0; // the fill reaches this far, whatever the size
     int32_t foreColor = 0;
@@ -31,7 +31,7 @@ struct SurfaceSpec {
 
 // (Re)creates the surface compatible with windowDC and fills it in the back colour. On
 // failure there is no surface (m_hMemDC 0) and the font stays owned.
-void CreateSurface(SurfaceState& state, HDC windowDC, const SurfaceSpec& spec);
+void CreateSurface(SurfaceState& state, HDC windowDC, const SurfaceSetup& setup);
 // Frees the surface and the font.
 void DestroySurface(SurfaceState& state);
 // Makes font (owned from now on) the surface's font, deleting the one before it.

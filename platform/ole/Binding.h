@@ -96,15 +96,15 @@ template <class A>
 constexpr bool kIsByRef = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
 
 // The name, optional flag and declared default of one parameter.
-struct ParamSpec {
+struct ParamDecl {
     std::u16string name;
     bool optional = false;
     Variant defaultValue = Variant::Missing();
 };
-[[nodiscard]] inline ParamSpec Param(std::u16string name) {
+[[nodiscard]] inline ParamDecl Param(std::u16string name) {
     return {std::move(name)};
 }
-[[nodiscard]] inline ParamSpec Opt(std::u16string name, Variant defaultValue = Variant::Missing()) {
+[[nodiscard]] inline ParamDecl Opt(std::u16string name, Variant defaultValue = Variant::Missing()) {
     return {std::move(name), true, std::move(defaultValue)};
 }
 
@@ -191,20 +191,20 @@ template <auto Fn> Variant Thunk(Dispatch& self, CallFrame& frame) {
 }
 
 template <class Args, size_t N, size_t... I>
-std::vector<ParamInfo> Params(std::array<ParamSpec, N>& specs, std::index_sequence<I...>) {
+std::vector<ParamInfo> Params(std::array<ParamDecl, N>& decls, std::index_sequence<I...>) {
     [[maybe_unused]] auto one = [&]<class A>(size_t i, std::type_identity<A>) {
-        ParamSpec spec;
-        if constexpr (N != 0) spec = std::move(specs[i]);
-        return ParamInfo{std::move(spec.name), ArgTraits<Stored<A>>::kType, kIsByRef<A>, spec.optional,
-                         std::move(spec.defaultValue)};
+        ParamDecl decl;
+        if constexpr (N != 0) decl = std::move(decls[i]);
+        return ParamInfo{std::move(decl.name), ArgTraits<Stored<A>>::kType, kIsByRef<A>, decl.optional,
+                         std::move(decl.defaultValue)};
     };
     return {one(I, std::type_identity<std::tuple_element_t<I, Args>>{})...};
 }
 
-template <class Args, class... S> std::vector<ParamInfo> ParamsOf(S&&... specs) {
+template <class Args, class... S> std::vector<ParamInfo> ParamsOf(S&&... decls) {
     constexpr size_t kArity = std::tuple_size_v<Args>;
-    static_assert(sizeof...(S) == 0 || sizeof...(S) == kArity, "give one spec per parameter, or none");
-    std::array<ParamSpec, sizeof...(S)> array{ParamSpec(std::forward<S>(specs))...};
+    static_assert(sizeof...(S) == 0 || sizeof...(S) == kArity, "give one declaration per parameter, or none");
+    std::array<ParamDecl, sizeof...(S)> array{ParamDecl(std::forward<S>(decls))...};
     return Params<Args>(array, std::make_index_sequence<kArity>{});
 }
 
@@ -216,33 +216,33 @@ template <class R> constexpr VarType ResultType() {
 }
 
 template <auto Fn, class... S>
-MemberInfo Member(MemberKind kind, std::u16string name, DISPID id, S&&... specs) {
+MemberInfo Member(MemberKind kind, std::u16string name, DISPID id, S&&... decls) {
     using Traits = MemberTraits<decltype(Fn)>;
     static_assert(std::is_base_of_v<Dispatch, typename Traits::Class>, "members belong to a Dispatch class");
     return MemberInfo{std::move(name),
                       id,
                       kind,
-                      ParamsOf<typename Traits::Args>(std::forward<S>(specs)...),
+                      ParamsOf<typename Traits::Args>(std::forward<S>(decls)...),
                       ResultType<typename Traits::Result>(),
                       &Thunk<Fn>};
 }
 
 } // namespace detail
 
-template <auto Fn, class... S> [[nodiscard]] MemberInfo Method(std::u16string name, DISPID id, S&&... specs) {
-    return detail::Member<Fn>(MemberKind::Method, std::move(name), id, std::forward<S>(specs)...);
+template <auto Fn, class... S> [[nodiscard]] MemberInfo Method(std::u16string name, DISPID id, S&&... decls) {
+    return detail::Member<Fn>(MemberKind::Method, std::move(name), id, std::forward<S>(decls)...);
 }
 template <auto Fn, class... S>
-[[nodiscard]] MemberInfo PropertyGet(std::u16string name, DISPID id, S&&... specs) {
-    return detail::Member<Fn>(MemberKind::Get, std::move(name), id, std::forward<S>(specs)...);
+[[nodiscard]] MemberInfo PropertyGet(std::u16string name, DISPID id, S&&... decls) {
+    return detail::Member<Fn>(MemberKind::Get, std::move(name), id, std::forward<S>(decls)...);
 }
 template <auto Fn, class... S>
-[[nodiscard]] MemberInfo PropertyLet(std::u16string name, DISPID id, S&&... specs) {
-    return detail::Member<Fn>(MemberKind::Let, std::move(name), id, std::forward<S>(specs)...);
+[[nodiscard]] MemberInfo PropertyLet(std::u16string name, DISPID id, S&&... decls) {
+    return detail::Member<Fn>(MemberKind::Let, std::move(name), id, std::forward<S>(decls)...);
 }
 template <auto Fn, class... S>
-[[nodiscard]] MemberInfo PropertySet(std::u16string name, DISPID id, S&&... specs) {
-    return detail::Member<Fn>(MemberKind::Set, std::move(name), id, std::forward<S>(specs)...);
+[[nodiscard]] MemberInfo PropertySet(std::u16string name, DISPID id, S&&... decls) {
+    return detail::Member<Fn>(MemberKind::Set, std::move(name), id, std::forward<S>(decls)...);
 }
 
 // One tag per typed sink member: how a raiser finds the event's entry.
@@ -252,10 +252,10 @@ template <auto Fn> [[nodiscard]] const void* EventKey() {
 }
 
 // An event, declared by the typed sink member that receives it.
-template <auto Fn, class... S> [[nodiscard]] EventInfo Event(std::u16string name, DISPID id, S&&... specs) {
+template <auto Fn, class... S> [[nodiscard]] EventInfo Event(std::u16string name, DISPID id, S&&... decls) {
     using Traits = MemberTraits<decltype(Fn)>;
     static_assert(std::is_void_v<typename Traits::Result>, "event sink members return nothing");
-    return EventInfo{std::move(name), id, detail::ParamsOf<typename Traits::Args>(std::forward<S>(specs)...),
+    return EventInfo{std::move(name), id, detail::ParamsOf<typename Traits::Args>(std::forward<S>(decls)...),
                      EventKey<Fn>()};
 }
 

@@ -8,8 +8,8 @@
 namespace {
 
 using Points = std::vector<POINTAPI>;
+using rgn::RegionPlan;
 using rgn::RegionShape;
-using rgn::RegionSpec;
 
 TEST(Shape, DefaultGeometries) {
     const std::pair<PLG_TYPE, Points> cases[] = {
@@ -64,20 +64,20 @@ TEST(Shape, ZoomRoundsHalfToEven) {
     EXPECT_THROW((void)rgn::ZoomPoint({2000000000, 0}, 2), core::RuntimeError);
 }
 
-RegionSpec Box(RegionShape shape, RECT corners, int32_t w = 0, int32_t h = 0) {
-    RegionSpec spec;
-    spec.shape = shape;
-    spec.corners = corners;
-    spec.cornerWidth = w;
-    spec.cornerHeight = h;
-    return spec;
+RegionPlan Box(RegionShape shape, RECT corners, int32_t w = 0, int32_t h = 0) {
+    RegionPlan plan;
+    plan.shape = shape;
+    plan.corners = corners;
+    plan.cornerWidth = w;
+    plan.cornerHeight = h;
+    return plan;
 }
 
-RegionSpec Polygon(Points vertices) {
-    RegionSpec spec;
-    spec.shape = RegionShape::Polygon;
-    spec.vertices = std::move(vertices);
-    return spec;
+RegionPlan Polygon(Points vertices) {
+    RegionPlan plan;
+    plan.shape = RegionShape::Polygon;
+    plan.vertices = std::move(vertices);
+    return plan;
 }
 
 TEST(Shape, RegionOfEachKindAtAZoom) {
@@ -85,7 +85,7 @@ TEST(Shape, RegionOfEachKindAtAZoom) {
         PLG_TYPE kind;
         Points points;
         double zoom;
-        RegionSpec expected;
+        RegionPlan expected;
     };
     const Case cases[] = {
         {plgRectangle, {{0, 0}, {50, 50}}, 2, Box(RegionShape::Rectangle, {0, 0, 100, 100})},
@@ -96,16 +96,16 @@ TEST(Shape, RegionOfEachKindAtAZoom) {
          1.5,
          Box(RegionShape::RoundRectangle, {0, 0, 75, 75}, 30, 45)},
         {plgNormal, {{3, 5}, {50, 0}, {25, 25}, {1, 9}}, 1.5, Polygon({{4, 8}, {75, 0}, {38, 38}, {2, 14}})},
-        {plgNormal, {{0, 0}, {1, 1}}, 1, RegionSpec{}}, // too few points: no region
-        {plgRoundRectangle, {{0, 0}, {1, 1}}, 1, RegionSpec{}},
-        {plgRectangle, {{0, 0}}, 1, RegionSpec{}},
-        {plgNothing, {{0, 0}, {1, 1}, {2, 2}}, 1, RegionSpec{}},
-        {static_cast<PLG_TYPE>(7), {{0, 0}, {1, 1}, {2, 2}}, 1, RegionSpec{}},
+        {plgNormal, {{0, 0}, {1, 1}}, 1, RegionPlan{}}, // too few points: no region
+        {plgRoundRectangle, {{0, 0}, {1, 1}}, 1, RegionPlan{}},
+        {plgRectangle, {{0, 0}}, 1, RegionPlan{}},
+        {plgNothing, {{0, 0}, {1, 1}, {2, 2}}, 1, RegionPlan{}},
+        {static_cast<PLG_TYPE>(7), {{0, 0}, {1, 1}, {2, 2}}, 1, RegionPlan{}},
     };
     for (const Case& c : cases) {
-        const RegionSpec spec = rgn::DescribeElementRegion(c.kind, c.points, c.zoom);
-        EXPECT_EQ(spec, c.expected) << "kind " << c.kind << " at " << c.zoom;
-        EXPECT_EQ(spec.fillMode, WINDING);
+        const RegionPlan plan = rgn::DescribeElementRegion(c.kind, c.points, c.zoom);
+        EXPECT_EQ(plan, c.expected) << "kind " << c.kind << " at " << c.zoom;
+        EXPECT_EQ(plan.fillMode, WINDING);
     }
 }
 

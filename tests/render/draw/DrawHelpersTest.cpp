@@ -137,7 +137,7 @@ protected:
         return surface ? SIZE{surface->width, surface->height} : SIZE{};
     }
     rgn::SurfaceState state;
-    rgn::SurfaceSpec spec{{233, 93}, 1024, int32_t(kFore), int32_t(kBack)};
+    rgn::SurfaceSetup setup{{233, 93}, 1024, int32_t(kFore), int32_t(kBack)};
 };
 
 TEST(SurfaceSize, RoundsTwipsAndTwipsPerPixelThenDividesAsIntegers) {
@@ -148,9 +148,9 @@ TEST(SurfaceSize, RoundsTwipsAndTwipsPerPixelThenDividesAsIntegers) {
 
 TEST_F(SurfaceTest, StartsInTheBackColourWithTheColoursAndFontOfTheControl) {
     rgn::ReplaceSurfaceFont(state, host::StdFont(u"Tahoma", 7).CreateHandle());
-    rgn::CreateSurface(state, dc, spec);
+    rgn::CreateSurface(state, dc, setup);
     ASSERT_NE(state.m_hMemDC, 0u);
-    EXPECT_EQ(BitmapSize(), spec.size);
+    EXPECT_EQ(BitmapSize(), setup.size);
     EXPECT_EQ(GetPixel(state.m_hMemDC, 0, 0), kBack);
     EXPECT_EQ(GetPixel(state.m_hMemDC, 232, 92), kBack);
     EXPECT_EQ(GetTextColor(state.m_hMemDC), kFore);
@@ -163,20 +163,20 @@ TEST_F(SurfaceTest, StartsInTheBackColourWithTheColoursAndFontOfTheControl) {
 
 TEST_F(SurfaceTest, ARebuildReplacesTheBitmapAndKeepsTheDCAndFont) {
     rgn::ReplaceSurfaceFont(state, host::StdFont(u"Tahoma", 7).CreateHandle());
-    rgn::CreateSurface(state, dc, spec);
+    rgn::CreateSurface(state, dc, setup);
     const HDC memDC = state.m_hMemDC;
     const HFONT font = state.m_hFont;
     const gdi::LiveCounts once = gdi::CountLiveObjects();
-    spec.size = {50, 40};
-    rgn::CreateSurface(state, dc, spec);
+    setup.size = {50, 40};
+    rgn::CreateSurface(state, dc, setup);
     EXPECT_EQ(state.m_hMemDC, memDC);
     EXPECT_EQ(state.m_hFont, font);
-    EXPECT_EQ(BitmapSize(), spec.size);
+    EXPECT_EQ(BitmapSize(), setup.size);
     EXPECT_EQ(gdi::CountLiveObjects(), once);
 }
 
 TEST_F(SurfaceTest, ANewFontReplacesTheOldOneInTheSurface) {
-    rgn::CreateSurface(state, dc, spec);
+    rgn::CreateSurface(state, dc, setup);
     EXPECT_EQ(state.m_hOldFont, 0u) << "no font yet";
     rgn::ReplaceSurfaceFont(state, host::StdFont(u"Tahoma", 7).CreateHandle());
     const HFONT first = state.m_hFont;
@@ -188,9 +188,9 @@ TEST_F(SurfaceTest, ANewFontReplacesTheOldOneInTheSurface) {
 
 TEST_F(SurfaceTest, AFailedCreationLeavesNoSurfaceButKeepsTheFont) {
     rgn::ReplaceSurfaceFont(state, host::StdFont(u"Tahoma", 7).CreateHandle());
-    rgn::CreateSurface(state, dc, spec);
-    spec.size = {40000, 10}; // wider than a bitmap may be
-    rgn::CreateSurface(state, dc, spec);
+    rgn::CreateSurface(state, dc, setup);
+    setup.size = {40000, 10}; // wider than a bitmap may be
+    rgn::CreateSurface(state, dc, setup);
     EXPECT_EQ(state.m_hMemDC, 0u);
     EXPECT_EQ(state.m_hMemBitmap, 0u);
     EXPECT_NE(state.m_hFont, 0u);
