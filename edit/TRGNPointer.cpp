@@ -10,8 +10,8 @@
 rgn::ViewMapping TRGN::PointerMapping() const {
     return {{m_layers.m_lOriginX, m_layers.m_lOriginY},
             m_props.ZoomFactor,
-            host::Screen::TwipsPerPixelX(),
-            host::Screen::TwipsPerPixelY()};
+            double(host::Screen::TwipsPerPixelX()),
+            double(host::Screen::TwipsPerPixelY())};
 }
 
 void TRGN::MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {

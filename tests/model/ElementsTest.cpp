@@ -52,7 +52,7 @@ TEST_F(ElementsTest, AddSetsEveryFieldAndReturnsTheElement) {
     AddArgs a;
     a.handle = 77;
     a.data = -3;
-    a.key = u"k";
+    a.key = std::u16string(u"k"); // NOTE: g++ 12 warns falsely (-Wrestrict) on the bare literal
     Ref<_Element> e = elements->Add(a.back, a.caption, a.fore, a.border, a.rect, a.handle, a.data, a.type,
                                     a.regData, a.key);
     ASSERT_TRUE(e);
