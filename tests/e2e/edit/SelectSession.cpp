@@ -13,17 +13,11 @@
 #include "EventPrinter.h"
 #include "HeadlessDriver.h"
 #include "XdotoolDriver.h"
-#include "platform/display/Display.h"
-#include "platform/gdi/Picture.h"
-#include "platform/host/ControlSite.h"
-#include "platform/host/Form.h"
-#include "platform/host/StdPicture.h"
 #include "platform/ole/Array.h"
 #include "platform/ole/Dispatch.h"
 #include "platform/ole/EventSource.h"
+#include "tests/e2e/MapSession.h"
 #include "tests/e2e/Session.h"
-#include "tests/e2e/user/XScreenshot.h"
-#include "tests/render/scroll/MapPattern.h"
 
 #include <cstdio>
 #include <memory>
@@ -31,34 +25,10 @@
 
 namespace {
 
-constexpr DISPID kBackgroundPicture = 0x6803000F;
 constexpr DISPID kSelectedElement = 0x6803000A;
 constexpr DISPID kEditMode = 0x68030008;
 constexpr DISPID kAddElement = 0x60030043;
 constexpr DISPID kGetScrollValues = 0x6003005A;
-constexpr float kTwips = 15;
-
-RECT ClientOnScreen(HWND hwnd) {
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    POINT corner{0, 0};
-    ClientToScreen(hwnd, &corner);
-    return {corner.x, corner.y, corner.x + client.Right, corner.y + client.Bottom};
-}
-
-gdi::Image Shot(const RECT& area, bool real) {
-    const int32_t width = area.Right - area.Left, height = area.Bottom - area.Top;
-    gdi::Image part{width, height, {}};
-    if (real) {
-        if (!ReadScreen(area.Left, area.Top, width, height, part.pixels)) return {};
-        return part;
-    }
-    const gdi::Image screen = display::Headless()->Screenshot();
-    for (int32_t y = 0; y < height; ++y)
-        for (int32_t x = 0; x < width; ++x)
-            part.pixels.push_back(screen.At(area.Left + x, area.Top + y));
-    return part;
-}
 
 void AddRectangle(ole::Dispatch* trgn, const char16_t* name, RECT at, int32_t color) {
     ole::Variant kind(int32_t(3)), caption(name), data(int32_t(0)), back(color), fore(int32_t(0)),
@@ -74,21 +44,9 @@ void AddRectangle(ole::Dispatch* trgn, const char16_t* name, RECT at, int32_t co
 
 int Run(bool real, const char* out) {
     host::Form form(u"fSelect");
-    form.SetCaption(u"Selecting");
-    form.Move(100 * kTwips, 80 * kTwips, 420 * kTwips, 320 * kTwips);
-    // Loaded from saved settings, as a program loads its controls: only then do they run.
-    form.LoadSettings("[TRGN1]\n");
-    form.Show();
-    if (real && display::Headless()) {
-        std::fprintf(stderr, "no display: the SDL backend did not start\n");
-        return 2;
-    }
-    host::ControlSite& site =
-        form.AddControl(u"TarnRegion.TRGN", u"TRGN1", {0, 0, 300 * kTwips, 200 * kTwips});
-    ole::Ref<ole::Dispatch> trgn = site.Dispatch();
-    ole::CallMember(
-        trgn.Get(), kBackgroundPicture, DISPATCH_PROPERTYPUTREF,
-        {ole::Variant(ole::Ref<ole::Dispatch>(host::StdPicture::FromImage(scrolltest::MapImage(500, 400))))});
+    host::ControlSite* site = e2e::ShowMapControl(form, u"Selecting", real);
+    if (!site) return 2;
+    ole::Ref<ole::Dispatch> trgn = site->Dispatch();
     // The later element lies on top where the two overlap.
     AddRectangle(trgn.Get(), u"Lake", {40, 40, 140, 110}, 0xF0C080);
     AddRectangle(trgn.Get(), u"Field", {120, 70, 190, 140}, 0x80E0A0);
@@ -99,7 +57,7 @@ int Run(bool real, const char* out) {
                     ole::CallMember(trgn.Get(), kSelectedElement, DISPATCH_PROPERTYGET).ToInt32());
     };
 
-    const RECT client = ClientOnScreen(site.hWnd());
+    const RECT client = e2e::ClientOnScreen(site->hWnd());
     const auto on = [&](int32_t x, int32_t y) { return POINT{client.Left + x, client.Top + y}; };
     const POINT empty = on(200, 150);
     std::unique_ptr<hosttest::InputDriver> user;
@@ -137,7 +95,7 @@ int Run(bool real, const char* out) {
     // Rest over empty space, where no hover frame shows.
     hover("off Lake", empty);
 
-    const gdi::Image view = Shot(client, real);
+    const gdi::Image view = e2e::Shot(client, real);
     events->Disconnect(cookie);
     trgn = nullptr;
     form.Unload();

@@ -1,0 +1,65 @@
+#pragma once
+// The map-control sessions' common ground: a region control over the test map on a
+// shown form, where its client area lies on the screen, and what the screen shows there
+// (the headless screen, or the X server's through ReadScreen).
+#include "platform/display/Display.h"
+#include "platform/gdi/Picture.h"
+#include "platform/host/ControlSite.h"
+#include "platform/host/Form.h"
+#include "platform/host/StdPicture.h"
+#include "platform/ole/Dispatch.h"
+#include "tests/e2e/user/XScreenshot.h"
+#include "tests/render/scroll/MapPattern.h"
+
+#include <cstdio>
+
+namespace e2e {
+
+constexpr float kTwips = 15;
+constexpr DISPID kBackgroundPicture = 0x6803000F;
+
+// Shows form and places on it a 300 x 200 region control over the 500 x 400 test map.
+// Null when a real display was asked for and the SDL backend did not start.
+inline host::ControlSite* ShowMapControl(host::Form& form, const char16_t* caption, bool real) {
+    form.SetCaption(caption);
+    form.Move(100 * kTwips, 80 * kTwips, 420 * kTwips, 320 * kTwips);
+    // Loaded from saved settings, as a program loads its controls: only then do they run.
+    form.LoadSettings("[TRGN1]\n");
+    form.Show();
+    if (real && display::Headless()) {
+        std::fprintf(stderr, "no display: the SDL backend did not start\n");
+        return nullptr;
+    }
+    host::ControlSite& site =
+        form.AddControl(u"TarnRegion.TRGN", u"TRGN1", {0, 0, 300 * kTwips, 200 * kTwips});
+    ole::CallMember(
+        site.Dispatch().Get(), kBackgroundPicture, DISPATCH_PROPERTYPUTREF,
+        {ole::Variant(ole::Ref<ole::Dispatch>(host::StdPicture::FromImage(scrolltest::MapImage(500, 400))))});
+    return &site;
+}
+
+// The client area in screen pixels.
+inline RECT ClientOnScreen(HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT corner{0, 0};
+    ClientToScreen(hwnd, &corner);
+    return {corner.x, corner.y, corner.x + client.Right, corner.y + client.Bottom};
+}
+
+// What the screen shows in area: the X server's pixels when real, else the headless screen's.
+inline gdi::Image Shot(const RECT& area, bool real) {
+    const int32_t width = area.Right - area.Left, height = area.Bottom - area.Top;
+    gdi::Image part{width, height, {}};
+    if (real) {
+        if (!ReadScreen(area.Left, area.Top, width, height, part.pixels)) return {};
+        return part;
+    }
+    const gdi::Image screen = display::Headless()->Screenshot();
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            part.pixels.push_back(screen.At(area.Left + x, area.Top + y));
+    return part;
+}
+
+} // namespace e2e
