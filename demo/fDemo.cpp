@@ -50,7 +50,7 @@ constexpr std::array<AddEntry, 4> kAddEntries{{
 
 fDemo::fDemo(const DemoLog& log) : Form(u"fDemo"), m_log(log) {
     SetCaption(u"Demo");
-    SetWindowState(host::vbMaximized);
+    SetWindowState(host::FormState::Maximised);
     SetFont(host::StdFont(u"Tahoma", 8.25));
 
     picBackground = &Add<host::PictureBox>(u"picBackground", {0, 0, 1215, 1215});

@@ -16,11 +16,11 @@ constexpr int32_t kCaptionGap = 4;
 constexpr int32_t kMarkTops[7] = {5, 6, 7, 6, 5, 4, 3};
 constexpr int32_t kMarkLeft = 3;
 
-void DrawBox(HDC hdc, RECT box, bool sunkFace, int16_t value, bool enabled) {
+void DrawBox(HDC hdc, RECT box, bool sunkFace, CheckState value, bool enabled) {
     DrawEdge(hdc, &box, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     FillWithColor(hdc, box, GetSysColor(sunkFace || !enabled ? COLOR_BTNFACE : COLOR_WINDOW));
-    if (value == vbUnchecked) return;
-    COLORREF ink = GetSysColor(value == vbGrayed || !enabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
+    if (value == CheckState::Unchecked) return;
+    COLORREF ink = GetSysColor(value == CheckState::Greyed || !enabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
     int32_t left = box.Left - 2 + kMarkLeft, top = box.Top - 2;
     for (int32_t i = 0; i < 7; ++i)
         FillWithColor(hdc, {left + i, top + kMarkTops[i], left + i + 1, top + kMarkTops[i] + 3}, ink);
@@ -52,8 +52,9 @@ void CheckBox::SetCaption(std::u16string caption) {
     Invalidate();
 }
 
-void CheckBox::SetValue(int16_t value) {
-    if (value < vbUnchecked || value > vbGrayed) core::Raise(core::kErrInvalidPropertyValue);
+void CheckBox::SetValue(CheckState value) {
+    if (value < CheckState::Unchecked || value > CheckState::Greyed)
+        core::Raise(core::kErrInvalidPropertyValue);
     if (value == m_value) return;
     m_value = value;
     Invalidate();
@@ -61,7 +62,7 @@ void CheckBox::SetValue(int16_t value) {
 }
 
 void CheckBox::Clicked() {
-    SetValue(m_value == vbUnchecked ? vbChecked : vbUnchecked);
+    SetValue(m_value == CheckState::Unchecked ? CheckState::Checked : CheckState::Unchecked);
 }
 
 void CheckBox::SetPushed(bool pushed) {

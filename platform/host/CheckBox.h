@@ -10,7 +10,7 @@
 
 namespace host {
 
-enum CheckBoxConstants : int16_t { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
+enum class CheckState : int16_t { Unchecked = 0, Checked = 1, Greyed = 2 };
 
 class CheckBox : public WindowedControl {
 public:
@@ -18,8 +18,8 @@ public:
 
     [[nodiscard]] const std::u16string& Caption() const { return m_caption; }
     void SetCaption(std::u16string caption);
-    [[nodiscard]] int16_t Value() const { return m_value; }
-    void SetValue(int16_t value); // error 380 outside 0..2
+    [[nodiscard]] CheckState Value() const { return m_value; }
+    void SetValue(CheckState value); // error 380 for a value outside the list
 
     [[nodiscard]] bool CanFocus() const override { return true; }
 
@@ -35,7 +35,7 @@ private:
     void SetPushed(bool pushed);
 
     std::u16string m_caption;
-    int16_t m_value = vbUnchecked;
+    CheckState m_value = CheckState::Unchecked;
     bool m_pushed = false; // drawn pressed: the button or Space is held on it
     bool m_spaceDown = false;
 };

@@ -10,24 +10,24 @@
 namespace host {
 
 HCURSOR CursorForPointer(int16_t pointer, HCURSOR custom) {
-    switch (pointer) {
-    case vbArrow:
+    switch (PointerShape(pointer)) {
+    case PointerShape::Arrow:
         return LoadCursorA(0, IDC_ARROW);
-    case vbIbeam:
+    case PointerShape::IBeam:
         return LoadCursorA(0, IDC_IBEAM);
-    case vbSizeAll:
+    case PointerShape::SizeAll:
         return LoadCursorA(0, IDC_SIZEALL);
-    case vbSizeNESW:
+    case PointerShape::SizeNESW:
         return LoadCursorA(0, IDC_SIZENESW);
-    case vbSizeNS:
+    case PointerShape::SizeNS:
         return LoadCursorA(0, IDC_SIZENS);
-    case vbSizeNWSE:
+    case PointerShape::SizeNWSE:
         return LoadCursorA(0, IDC_SIZENWSE);
-    case vbSizeWE:
+    case PointerShape::SizeWE:
         return LoadCursorA(0, IDC_SIZEWE);
-    case vbUpArrow:
+    case PointerShape::UpArrow:
         return LoadCursorA(0, IDC_UPARROW);
-    case vbCustom:
+    case PointerShape::Custom:
         return custom;
     default:
         return 0;

@@ -26,20 +26,21 @@ struct TwipsRect {
     float height = 0;
 };
 
-// MousePointer values and the cursor each one shows (99: the control's own cursor).
-enum MousePointerConstants : int16_t {
-    vbDefault = 0,
-    vbArrow = 1,
-    vbIbeam = 3,
-    vbSizeAll = 5,
-    vbSizeNESW = 6,
-    vbSizeNS = 7,
-    vbSizeNWSE = 8,
-    vbSizeWE = 9,
-    vbUpArrow = 10,
-    vbCustom = 99,
+// The MousePointer values that name a cursor (Custom: the control's own MouseIcon).
+// MousePointer itself stays a number, since a host may set any value.
+enum class PointerShape : int16_t {
+    Default = 0,
+    Arrow = 1,
+    IBeam = 3,
+    SizeAll = 5,
+    SizeNESW = 6,
+    SizeNS = 7,
+    SizeNWSE = 8,
+    SizeWE = 9,
+    UpArrow = 10,
+    Custom = 99,
 };
-// The cursor of a MousePointer value; 0 for vbDefault and unknown values (the class cursor).
+// The cursor of a MousePointer value; 0 for Default and unknown values (the class cursor).
 [[nodiscard]] HCURSOR CursorForPointer(int16_t pointer, HCURSOR custom = 0);
 
 using MouseHandler = std::function<void(int16_t button, int16_t shift, float x, float y)>;
@@ -156,7 +157,7 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     std::u16string m_toolTip;
-    int16_t m_mousePointer = vbDefault;
+    int16_t m_mousePointer = int16_t(PointerShape::Default);
     HCURSOR m_mouseIcon = 0;
     int16_t m_tabIndex = 0;
     int16_t m_pressedButtons = 0; // buttons pressed on this control, for Click

@@ -78,22 +78,22 @@ const std::vector<Form*>& Form::LoadedForms() {
 DWORD Form::Style() const {
     DWORD style = WS_CLIPCHILDREN;
     switch (m_borderStyle) {
-    case vbBSNone:
+    case FormBorder::None:
         style |= WS_POPUP;
         break;
-    case vbFixedSingle:
+    case FormBorder::FixedSingle:
         style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
         break;
-    case vbSizable:
+    case FormBorder::Sizable:
         style |= WS_OVERLAPPEDWINDOW;
         break;
-    case vbFixedDouble:
+    case FormBorder::FixedDouble:
         style |= WS_CAPTION | WS_SYSMENU | WS_DLGFRAME;
         break;
-    case vbFixedToolWindow:
+    case FormBorder::FixedToolWindow:
         style |= WS_CAPTION | WS_SYSMENU;
         break;
-    case vbSizableToolWindow:
+    case FormBorder::SizableToolWindow:
         style |= WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
         break;
     }
@@ -101,9 +101,10 @@ DWORD Form::Style() const {
 }
 
 DWORD Form::ExStyle() const {
-    bool tool = m_borderStyle == vbFixedToolWindow || m_borderStyle == vbSizableToolWindow;
+    bool tool =
+        m_borderStyle == FormBorder::FixedToolWindow || m_borderStyle == FormBorder::SizableToolWindow;
     DWORD ex = tool ? WS_EX_TOOLWINDOW : WS_EX_WINDOWEDGE;
-    if (m_borderStyle == vbFixedDouble) ex |= WS_EX_DLGMODALFRAME;
+    if (m_borderStyle == FormBorder::FixedDouble) ex |= WS_EX_DLGMODALFRAME;
     if (m_showInTaskbar && !tool) ex |= WS_EX_APPWINDOW;
     return ex;
 }
@@ -113,8 +114,9 @@ void Form::SetCaption(std::u16string caption) {
     if (Hwnd()) SetWindowTextA(Hwnd(), core::WideToAnsi(m_caption).c_str());
 }
 
-void Form::SetBorderStyle(int16_t style) {
-    if (style < vbBSNone || style > vbSizableToolWindow) core::Raise(core::kErrInvalidPropertyValue);
+void Form::SetBorderStyle(FormBorder style) {
+    if (style < FormBorder::None || style > FormBorder::SizableToolWindow)
+        core::Raise(core::kErrInvalidPropertyValue);
     m_borderStyle = style;
     if (!Hwnd()) return;
     SetWindowLongA(Hwnd(), GWL_STYLE, LONG((GetWindowLongA(Hwnd(), GWL_STYLE) & WS_VISIBLE) | Style()));
@@ -128,18 +130,21 @@ void Form::SetShowInTaskbar(bool show) {
     if (Hwnd()) SetWindowLongA(Hwnd(), GWL_EXSTYLE, LONG(ExStyle()));
 }
 
-int16_t Form::WindowState() const {
+FormState Form::WindowState() const {
     if (!Hwnd()) return m_windowState;
-    return IsIconic(Hwnd()) ? vbMinimized : IsZoomed(Hwnd()) ? vbMaximized : vbNormal;
+    return IsIconic(Hwnd())   ? FormState::Minimised
+           : IsZoomed(Hwnd()) ? FormState::Maximised
+                              : FormState::Normal;
 }
 
-void Form::SetWindowState(int16_t state) {
-    if (state < vbNormal || state > vbMaximized) core::Raise(core::kErrInvalidPropertyValue);
+void Form::SetWindowState(FormState state) {
+    if (state < FormState::Normal || state > FormState::Maximised)
+        core::Raise(core::kErrInvalidPropertyValue);
     m_windowState = state;
     if (Hwnd() && IsWindowVisible(Hwnd()))
-        ShowWindow(Hwnd(), state == vbMaximized   ? SW_SHOWMAXIMIZED
-                           : state == vbMinimized ? SW_MINIMIZE
-                                                  : SW_RESTORE);
+        ShowWindow(Hwnd(), state == FormState::Maximised   ? SW_SHOWMAXIMIZED
+                           : state == FormState::Minimised ? SW_MINIMIZE
+                                                           : SW_RESTORE);
 }
 
 void Form::SetBackColor(OLE_COLOR color) {
@@ -250,17 +255,18 @@ void Form::PlaceAtStart(Form* owner) {
     GetWindowRect(Hwnd(), &r);
     int32_t w = r.Right - r.Left, h = r.Bottom - r.Top;
     RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (m_startUpPosition == vbStartUpOwner && owner && owner->Hwnd()) GetWindowRect(owner->Hwnd(), &area);
-    if (m_startUpPosition == vbStartUpOwner || m_startUpPosition == vbStartUpScreen) {
+    if (m_startUpPosition == StartPosition::CentreOwner && owner && owner->Hwnd())
+        GetWindowRect(owner->Hwnd(), &area);
+    if (m_startUpPosition == StartPosition::CentreOwner || m_startUpPosition == StartPosition::CentreScreen) {
         int32_t x = area.Left + (area.Right - area.Left - w) / 2;
         int32_t y = area.Top + (area.Bottom - area.Top - h) / 2;
         MoveWindow(Hwnd(), std::max(0, x), std::max(0, y), w, h, FALSE);
-    } else if (m_startUpPosition == vbStartUpWindowsDefault) {
+    } else if (m_startUpPosition == StartPosition::Cascade) {
         MoveWindow(Hwnd(), 22 * int32_t(Loaded().size() % 8), 22 * int32_t(Loaded().size() % 8), w, h, FALSE);
     }
 }
 
-void Form::Show(int16_t modal, Form* owner) {
+void Form::Show(Modality modal, Form* owner) {
     if (!m_loaded) Load();
     if (!Hwnd()) return; // the Load handler unloaded the form
     if (owner && owner->Hwnd()) SetWindowLongPtrA(Hwnd(), GWL_HWNDPARENT, LONG_PTR(owner->Hwnd()));
@@ -271,15 +277,15 @@ void Form::Show(int16_t modal, Form* owner) {
     }
     // Resize comes before the form shows and its first control gets the focus; a
     // maximised form has its Resize from the size it shows with.
-    bool sizedByShowing = m_windowState != vbNormal;
+    bool sizedByShowing = m_windowState != FormState::Normal;
     if (first && !sizedByShowing) OnResize();
     m_resized = false;
     if (!Hwnd()) return; // the Resize handler unloaded the form
-    ShowWindow(Hwnd(), m_windowState == vbMaximized   ? SW_SHOWMAXIMIZED
-                       : m_windowState == vbMinimized ? SW_SHOWMINIMIZED
-                                                      : SW_SHOWNORMAL);
+    ShowWindow(Hwnd(), m_windowState == FormState::Maximised   ? SW_SHOWMAXIMIZED
+                       : m_windowState == FormState::Minimised ? SW_SHOWMINIMIZED
+                                                               : SW_SHOWNORMAL);
     if (first && sizedByShowing && !m_resized && Hwnd()) OnResize();
-    if (modal != vbModal) return;
+    if (modal != Modality::Modal) return;
     HWND ownerHwnd = owner ? owner->Hwnd() : 0;
     if (ownerHwnd) EnableWindow(ownerHwnd, FALSE);
     MSG msg;
@@ -304,13 +310,13 @@ void Form::Refresh() {
 }
 
 bool Form::Unload() {
-    return UnloadWith(vbFormCode);
+    return UnloadWith(UnloadReason::Program);
 }
 
-bool Form::UnloadWith(int16_t mode) {
+bool Form::UnloadWith(UnloadReason reason) {
     if (!m_loaded) return true;
     int16_t cancel = 0;
-    OnQueryUnload(cancel, mode);
+    OnQueryUnload(cancel, reason);
     if (cancel) return false;
     OnUnload(cancel);
     if (cancel) return false;
@@ -410,7 +416,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!HIWORD(wParam) && RestoreFocus()) return 0;
         break;
     case WM_CLOSE:
-        UnloadWith(vbFormControlMenu);
+        UnloadWith(UnloadReason::CloseCommand);
         return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 && lParam == 0) m_menuBar.RaiseCommand(LOWORD(wParam));

@@ -31,23 +31,21 @@
 
 namespace host {
 
-enum FormBorderStyle : int16_t {
-    vbBSNone = 0,
-    vbFixedSingle = 1,
-    vbSizable = 2,
-    vbFixedDouble = 3,
-    vbFixedToolWindow = 4,
-    vbSizableToolWindow = 5,
+enum class FormBorder : int16_t {
+    None = 0,
+    FixedSingle = 1,
+    Sizable = 2,
+    FixedDouble = 3,
+    FixedToolWindow = 4,
+    SizableToolWindow = 5,
 };
-enum StartUpPositionConstants : int16_t {
-    vbStartUpManual = 0,
-    vbStartUpOwner = 1,
-    vbStartUpScreen = 2,
-    vbStartUpWindowsDefault = 3,
-};
-enum FormWindowStateConstants : int16_t { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
-enum QueryUnloadConstants : int16_t { vbFormControlMenu = 0, vbFormCode = 1 };
-enum FormShowConstants : int16_t { vbModeless = 0, vbModal = 1 };
+// Where a form first shows: where it was put, centred on its owner or on the screen,
+// or a step down and right from the forms already loaded.
+enum class StartPosition : int16_t { Manual = 0, CentreOwner = 1, CentreScreen = 2, Cascade = 3 };
+enum class FormState : int16_t { Normal = 0, Minimised = 1, Maximised = 2 };
+// Why QueryUnload is asked: the window's close command, or Unload called by the program.
+enum class UnloadReason : int16_t { CloseCommand = 0, Program = 1 };
+enum class Modality : int16_t { Modeless = 0, Modal = 1 };
 
 class Form : public HostWindow, public Container {
 public:
@@ -58,12 +56,12 @@ public:
 
     [[nodiscard]] const std::u16string& Caption() const { return m_caption; }
     void SetCaption(std::u16string caption);
-    [[nodiscard]] int16_t BorderStyle() const { return m_borderStyle; }
-    void SetBorderStyle(int16_t style); // error 380 outside 0..5
-    [[nodiscard]] int16_t StartUpPosition() const { return m_startUpPosition; }
-    void SetStartUpPosition(int16_t position) { m_startUpPosition = position; }
-    [[nodiscard]] int16_t WindowState() const;
-    void SetWindowState(int16_t state);
+    [[nodiscard]] FormBorder BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(FormBorder style); // error 380 for a value outside the list
+    [[nodiscard]] StartPosition StartUpPosition() const { return m_startUpPosition; }
+    void SetStartUpPosition(StartPosition position) { m_startUpPosition = position; }
+    [[nodiscard]] FormState WindowState() const;
+    void SetWindowState(FormState state); // error 380 for a value outside the list
     [[nodiscard]] bool ShowInTaskbar() const { return m_showInTaskbar; }
     void SetShowInTaskbar(bool show);
 
@@ -102,7 +100,7 @@ public:
     [[nodiscard]] const PropertyBag* SavedSettingsOf(std::u16string_view controlName) const;
 
     void Load();
-    void Show(int16_t modal = vbModeless, Form* owner = nullptr);
+    void Show(Modality modal = Modality::Modeless, Form* owner = nullptr);
     void Hide();
     // QueryUnload and Unload may cancel; true when the form was unloaded.
     bool Unload();
@@ -131,7 +129,7 @@ protected:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnPaint() {}
-    virtual void OnQueryUnload(int16_t& /*cancel*/, int16_t /*unloadMode*/) {}
+    virtual void OnQueryUnload(int16_t& /*cancel*/, UnloadReason /*reason*/) {}
     virtual void OnUnload(int16_t& /*cancel*/) {}
 
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -140,7 +138,7 @@ protected:
 private:
     [[nodiscard]] DWORD Style() const;
     [[nodiscard]] DWORD ExStyle() const;
-    bool UnloadWith(int16_t mode);
+    bool UnloadWith(UnloadReason reason);
     void TearDown();
     void RebuildMenuBar();
     void PlaceAtStart(Form* owner);
@@ -149,9 +147,9 @@ private:
 
     std::u16string m_name;
     std::u16string m_caption;
-    int16_t m_borderStyle = vbSizable;
-    int16_t m_startUpPosition = vbStartUpManual;
-    int16_t m_windowState = vbNormal;
+    FormBorder m_borderStyle = FormBorder::Sizable;
+    StartPosition m_startUpPosition = StartPosition::Manual;
+    FormState m_windowState = FormState::Normal;
     bool m_showInTaskbar = true;
     OLE_COLOR m_backColor = 0x8000000F;
     OLE_COLOR m_foreColor = 0x80000012;

@@ -45,8 +45,8 @@ void PictureBox::SetBorderStyle(int16_t style) {
     FitToPicture();
 }
 
-void PictureBox::SetScaleMode(int16_t mode) {
-    if (mode != vbTwips && mode != vbPixels) core::Raise(core::kErrInvalidPropertyValue);
+void PictureBox::SetScaleMode(ScaleUnit mode) {
+    if (mode != ScaleUnit::Twips && mode != ScaleUnit::Pixels) core::Raise(core::kErrInvalidPropertyValue);
     m_scaleMode = mode;
 }
 
@@ -134,14 +134,14 @@ HDC PictureBox::hDC() const {
 }
 
 float PictureBox::ScaleX(int32_t px) const {
-    return m_scaleMode == vbPixels ? float(px) : PixelsToTwips(px);
+    return m_scaleMode == ScaleUnit::Pixels ? float(px) : PixelsToTwips(px);
 }
 float PictureBox::ScaleY(int32_t px) const {
     return ScaleX(px);
 }
 
 int32_t PictureBox::ToPixels(float units) const {
-    return m_scaleMode == vbPixels ? core::RoundToInt32(units) : TwipsToPixels(units);
+    return m_scaleMode == ScaleUnit::Pixels ? core::RoundToInt32(units) : TwipsToPixels(units);
 }
 
 float PictureBox::ScaleWidth() const {

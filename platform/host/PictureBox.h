@@ -10,7 +10,7 @@
 
 namespace host {
 
-enum ScaleModeConstants : int16_t { vbTwips = 1, vbPixels = 3 };
+enum class ScaleUnit : int16_t { Twips = 1, Pixels = 3 };
 
 class PictureBox : public WindowedContainer {
 public:
@@ -23,8 +23,8 @@ public:
     void SetAutoSize(bool autoSize);
     [[nodiscard]] int16_t BorderStyle() const { return m_borderStyle; } // 0 none, 1 fixed single
     void SetBorderStyle(int16_t style);
-    [[nodiscard]] int16_t ScaleMode() const { return m_scaleMode; }
-    void SetScaleMode(int16_t mode); // error 380 unless 1 or 3
+    [[nodiscard]] ScaleUnit ScaleMode() const { return m_scaleMode; }
+    void SetScaleMode(ScaleUnit mode); // error 380 for a value outside the list
     [[nodiscard]] OLE_COLOR FillColor() const { return m_fillColor; }
     void SetFillColor(OLE_COLOR color) { m_fillColor = color; }
 
@@ -70,7 +70,7 @@ private:
     bool m_autoRedraw = false;
     bool m_autoSize = false;
     int16_t m_borderStyle = 1;
-    int16_t m_scaleMode = vbTwips;
+    ScaleUnit m_scaleMode = ScaleUnit::Twips;
     OLE_COLOR m_fillColor = 0;
     ole::Ref<StdPicture> m_picture;
     HDC m_memDC = 0;

@@ -76,8 +76,9 @@ void TextBox::SetMaxLength(int32_t length) {
     m_model.SetMaxLength(length);
 }
 
-void TextBox::SetAlignment(int16_t alignment) {
-    if (alignment < vbLeftJustify || alignment > vbCenter) core::Raise(core::kErrInvalidPropertyValue);
+void TextBox::SetAlignment(TextAlign alignment) {
+    if (alignment < TextAlign::Left || alignment > TextAlign::Centre)
+        core::Raise(core::kErrInvalidPropertyValue);
     m_alignment = alignment;
     Invalidate();
 }

@@ -30,8 +30,8 @@ public:
     void SetSelText(std::u16string_view text);
     [[nodiscard]] int32_t MaxLength() const { return m_model.MaxLength(); }
     void SetMaxLength(int32_t length); // error 380 when negative
-    [[nodiscard]] int16_t Alignment() const { return m_alignment; }
-    void SetAlignment(int16_t alignment);                               // error 380 outside 0..2
+    [[nodiscard]] TextAlign Alignment() const { return m_alignment; }
+    void SetAlignment(TextAlign alignment); // error 380 for a value outside the list
     [[nodiscard]] int16_t BorderStyle() const { return m_borderStyle; } // 0 none, 1 fixed single
     void SetBorderStyle(int16_t style);
 
@@ -63,7 +63,7 @@ private:
     std::vector<int32_t> m_prefix{0}; // boundaries of the characters, pixels
     int32_t m_lineHeight = 0;
     int32_t m_scroll = 0;
-    int16_t m_alignment = vbLeftJustify;
+    TextAlign m_alignment = TextAlign::Left;
     int16_t m_borderStyle = 1;
     bool m_selecting = false; // the left button went down in the box
 };

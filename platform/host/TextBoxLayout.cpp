@@ -19,12 +19,12 @@ std::vector<int32_t> PrefixWidths(std::span<const int32_t> charWidths) {
     return prefix;
 }
 
-int32_t TextStart(int32_t textWidth, int32_t view, int16_t alignment, int32_t scroll) {
+int32_t TextStart(int32_t textWidth, int32_t view, TextAlign alignment, int32_t scroll) {
     if (!Fits(textWidth, view)) return -scroll;
     switch (alignment) {
-    case vbRightJustify:
+    case TextAlign::Right:
         return view - 1 - textWidth;
-    case vbCenter:
+    case TextAlign::Centre:
         return (view - textWidth) / 2;
     default:
         return 0;

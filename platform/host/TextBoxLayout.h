@@ -10,13 +10,13 @@
 
 namespace host {
 
-enum AlignmentConstants : int16_t { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+enum class TextAlign : int16_t { Left = 0, Right = 1, Centre = 2 };
 
 // The x of every boundary between characters: 0 first, the text's width last.
 [[nodiscard]] std::vector<int32_t> PrefixWidths(std::span<const int32_t> charWidths);
 // Where the text starts in a view `view` pixels wide: aligned while it fits (the caret
 // included), else scrolled left by `scroll`.
-[[nodiscard]] int32_t TextStart(int32_t textWidth, int32_t view, int16_t alignment, int32_t scroll);
+[[nodiscard]] int32_t TextStart(int32_t textWidth, int32_t view, TextAlign alignment, int32_t scroll);
 // The scroll that keeps the caret at caretX in view, moving as little as it can from
 // `scroll`; 0 while the text fits.
 [[nodiscard]] int32_t ScrollToShow(int32_t caretX, int32_t textWidth, int32_t view, int32_t scroll);

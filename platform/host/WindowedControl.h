@@ -25,7 +25,7 @@ protected:
     // Called after the key events with the key code or character they left (never 0).
     virtual void AfterKey(UINT /*msg*/, int16_t /*code*/) {}
     virtual void Realized() {}
-    // The cursor over the client area when MousePointer is vbDefault (0: the arrow).
+    // The cursor over the client area when MousePointer is Default (0: the arrow).
     [[nodiscard]] virtual HCURSOR DefaultCursor() const { return 0; }
     // The container whose windowless controls live in this window, if any.
     [[nodiscard]] virtual const Container* WindowlessHost() const { return nullptr; }

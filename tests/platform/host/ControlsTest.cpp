@@ -81,7 +81,7 @@ TEST_F(ControlsTest, TextBoxRaisesChangeOnlyForADifferentTextAndKeepsMaxLength) 
     EXPECT_EQ(box.Text(), u"12345");
     EXPECT_EQ(changes, 2);
     EXPECT_THROW(box.SetMaxLength(-1), core::RuntimeError);
-    EXPECT_THROW(box.SetAlignment(3), core::RuntimeError);
+    EXPECT_THROW(box.SetAlignment(host::TextAlign(3)), core::RuntimeError);
     form->Unload();
 }
 
@@ -109,19 +109,20 @@ TEST_F(ControlsTest, TextBoxSelectsWithTheMouse) {
 
 TEST_F(ControlsTest, CheckBoxClickComesOnlyWithAChangedValue) {
     auto& check = form->Add<host::CheckBox>(u"chk", {0, 0, 1500, 285});
-    std::vector<int16_t> clicks;
+    using enum host::CheckState;
+    std::vector<host::CheckState> clicks;
     check.Click = [&] { clicks.push_back(check.Value()); };
-    check.SetValue(host::vbUnchecked); // the value it has: nothing
-    check.SetValue(host::vbChecked);
-    check.SetValue(host::vbChecked);
-    check.SetValue(host::vbGrayed);
-    EXPECT_THROW(check.SetValue(3), core::RuntimeError);
-    EXPECT_EQ(clicks, (std::vector<int16_t>{1, 2}));
+    check.SetValue(Unchecked); // the value it has: nothing
+    check.SetValue(Checked);
+    check.SetValue(Checked);
+    check.SetValue(Greyed);
+    EXPECT_THROW(check.SetValue(host::CheckState(3)), core::RuntimeError);
+    EXPECT_EQ(clicks, (std::vector{Checked, Greyed}));
     Show();
     input->Click(OnControl(check, 5, 9));                          // greyed goes to unchecked
     input->Drag(OnControl(check, 5, 9), OnControl(check, 5, 200)); // released outside
     input->Key("space");
-    EXPECT_EQ(clicks, (std::vector<int16_t>{1, 2, 0, 1}));
+    EXPECT_EQ(clicks, (std::vector{Checked, Greyed, Unchecked, Checked}));
     form->Unload();
 }
 
@@ -138,7 +139,7 @@ TEST_F(ControlsTest, DisabledFrameDisablesWhatItHolds) {
     EXPECT_FALSE(inside.IsEnabledInTree());
     EXPECT_EQ(form->ActiveControl(), &last); // the focus left the frame
     input->Click(OnControl(check, 5, 9));
-    EXPECT_EQ(check.Value(), host::vbUnchecked);
+    EXPECT_EQ(check.Value(), host::CheckState::Unchecked);
     EXPECT_EQ(form->ActiveControl(), &last);
     input->Key("Tab");
     EXPECT_EQ(form->ActiveControl(), &first); // past the frame's controls

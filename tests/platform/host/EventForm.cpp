@@ -57,7 +57,7 @@ EventForm::EventForm(EventLog& log)
     WatchFocus(chkBold, "chkBold");
     WatchKeys(chkBold, "chkBold");
     WatchMouse(chkBold, "chkBold");
-    chkBold.Click = [this] { Note("chkBold_Click " + std::to_string(chkBold.Value())); };
+    chkBold.Click = [this] { Note("chkBold_Click " + std::to_string(int(chkBold.Value()))); };
     WatchFocus(txtNote, "txtNote");
     txtNote.Change = [this] { Note("txtNote_Change \"" + Utf8(txtNote.Text()) + "\""); };
     WatchMouse(imgIcon, "imgIcon");
@@ -117,8 +117,8 @@ void EventForm::OnActivate() {
     Note("Form_Activate");
 }
 
-void EventForm::OnQueryUnload(int16_t&, int16_t unloadMode) {
-    Note("Form_QueryUnload " + std::to_string(unloadMode));
+void EventForm::OnQueryUnload(int16_t&, host::UnloadReason reason) {
+    Note("Form_QueryUnload " + std::to_string(int(reason)));
 }
 
 void EventForm::OnUnload(int16_t&) {

@@ -36,7 +36,7 @@ protected:
     void OnLoad() override;
     void OnResize() override;
     void OnActivate() override;
-    void OnQueryUnload(int16_t& cancel, int16_t unloadMode) override;
+    void OnQueryUnload(int16_t& cancel, host::UnloadReason reason) override;
     void OnUnload(int16_t& cancel) override;
 
 private:

@@ -27,7 +27,7 @@ class ToolForm : public host::Form {
 public:
     ToolForm() : Form(u"fTool") {
         SetCaption(u"Tools");
-        SetBorderStyle(host::vbFixedToolWindow);
+        SetBorderStyle(host::FormBorder::FixedToolWindow);
         SetShowInTaskbar(false);
         SetFont(ToolFont());
         Move(150, 1485, 2730, 3540);
@@ -36,7 +36,7 @@ public:
         Title(Add<host::Label>(u"lblSelected", {60, 300, 800, 195}), u"Selected");
         Add<host::Label>(u"lblSelection", {900, 300, 1725, 195}).SetCaption(u"Карта 1");
         auto& zoom = Add<host::TextBox>(u"txtZoom", {780, 540, 765, 285});
-        zoom.SetAlignment(host::vbCenter);
+        zoom.SetAlignment(host::TextAlign::Centre);
         zoom.SetText(u"100");
 
         auto& data = Add<host::Frame>(u"frData", {30, 870, 2625, 915});
@@ -58,7 +58,7 @@ public:
         options.Add<host::CheckBox>(u"chkAnimation", {120, 270, 2300, 210}).SetCaption(u"Animation");
         auto& box = options.Add<host::CheckBox>(u"chkBox", {120, 510, 2300, 210});
         box.SetCaption(u"Selection Box");
-        box.SetValue(host::vbChecked);
+        box.SetValue(host::CheckState::Checked);
         auto& grid = options.Add<host::CheckBox>(u"chkGrid", {120, 750, 2300, 210});
         grid.SetCaption(u"Move Grid Lines");
         grid.SetEnabled(false);
@@ -77,7 +77,7 @@ TEST_F(GoldenTest, FormWithEveryChildControl) {
     EventForm form(log);
     form.Show();
     input->Type("ab");
-    form.chkBold.SetValue(host::vbChecked);
+    form.chkBold.SetValue(host::CheckState::Checked);
     form.txtNote.SetText(u"a note");
     form.picDraw.Line(0, 0, 1500, 600, 0x0000C0);
     Expect(form, "event_form");

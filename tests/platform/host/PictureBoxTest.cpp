@@ -12,7 +12,7 @@ TEST_F(PictureBoxTest, AutoRedrawKeepsLinesAndPointReadsThemBack) {
     auto& box = form.Add<host::PictureBox>(u"picColor", {0, 0, 300, 150});
     box.SetBorderStyle(0);
     box.SetAutoRedraw(true);
-    box.SetScaleMode(host::vbPixels);
+    box.SetScaleMode(host::ScaleUnit::Pixels);
     box.SetBackColor(0xFFFFFF);
     form.Load();
     EXPECT_EQ(box.ScaleWidth(), 20);

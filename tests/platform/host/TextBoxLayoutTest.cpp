@@ -4,24 +4,21 @@
 
 namespace {
 
-using host::vbCenter;
-using host::vbLeftJustify;
-using host::vbRightJustify;
-
 TEST(TextBoxLayout, TextStartsWhereItsAlignmentPutsItUntilItNoLongerFits) {
+    using enum host::TextAlign;
     struct Case {
         int32_t textWidth, view;
-        int16_t alignment;
+        host::TextAlign alignment;
         int32_t scroll, start;
     } cases[] = {
-        {30, 100, vbLeftJustify, 0, 0},      {30, 100, vbRightJustify, 0, 69}, // the caret's pixel at 99
-        {30, 100, vbCenter, 0, 35},          {31, 100, vbCenter, 0, 34},  // odd room: the extra pixel right
-        {99, 100, vbCenter, 0, 0},           {100, 100, vbCenter, 7, -7}, // no room for the caret: scrolled
-        {250, 100, vbRightJustify, 40, -40},
+        {30, 100, Left, 0, 0},      {30, 100, Right, 0, 69},   // the caret's pixel at 99
+        {30, 100, Centre, 0, 35},   {31, 100, Centre, 0, 34},  // odd room: the extra pixel right
+        {99, 100, Centre, 0, 0},    {100, 100, Centre, 7, -7}, // no room for the caret: scrolled
+        {250, 100, Right, 40, -40},
     };
     for (const Case& c : cases)
         EXPECT_EQ(host::TextStart(c.textWidth, c.view, c.alignment, c.scroll), c.start)
-            << c.textWidth << " in " << c.view << ", alignment " << c.alignment;
+            << c.textWidth << " in " << c.view << ", alignment " << int(c.alignment);
 }
 
 TEST(TextBoxLayout, ScrollMovesAsLittleAsShowsTheCaret) {

@@ -32,7 +32,7 @@ protected:
     TRGN& Place(SIZE pixels, std::string_view settings = kNoBorder, bool userMode = true) {
         Close();
         m_form.reset(new host::Form(u"fTest"));
-        m_form->SetBorderStyle(host::vbBSNone);
+        m_form->SetBorderStyle(host::FormBorder::None);
         m_form->Move(0, 0, float((pixels.cx + 20) * kTwips), float((pixels.cy + 20) * kTwips));
         m_form->SetUserMode(userMode);
         m_form->LoadSettings(settings);
