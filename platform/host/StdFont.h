@@ -50,7 +50,8 @@ public:
 private:
     void Changed();
 
-    std::u16string m_name = u"MS Sans Serif";
+    // fontconfig's generic sans family: whatever the system takes for its plain sans face.
+    std::u16string m_name = u"Sans";
     double m_size = 8.25;
     bool m_bold = false;
     bool m_italic = false;
