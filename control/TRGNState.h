@@ -1,5 +1,5 @@
 #pragma once
-// The region control's state, grouped by subsystem; the fields keep their documented names.
+// The region control's state, grouped by subsystem; the fields keep their interface names.
 #include "control/DrawOrder.h"
 #include "control/TRGNTypes.h"
 #include "edit/GestureState.h"

@@ -1,6 +1,6 @@
 #pragma once
-// What the pointer is over or dragging, kept across mouse notifications. The fields keep
-// their documented names; positions are view pixels unless a field says otherwise.
+// What the pointer is over or dragging, kept across mouse notifications, under the field
+// names the control's routines use; positions are view pixels unless a field says otherwise.
 #include "platform/core/Geometry.h"
 #include "platform/gdi/GdiTypes.h"
 

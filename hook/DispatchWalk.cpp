@@ -45,7 +45,8 @@ LResult Dispatch(HookPort& port, int32_t hwnd, int32_t msg, WParam wParam, LPara
     int32_t bound = static_cast<int32_t>(port.GetProp(hwnd, countName));
     if (bound <= 0) return port.CallWindowProc(old, hwnd, msg, wParam, lParam);
 
-    // Clients see the documented 32-bit parameters; the previous procedure gets them whole.
+    // Clients take Long parameters, so they see wParam and lParam cut to 32 bits; the
+    // previous procedure gets them whole.
     const auto clientWParam = static_cast<int32_t>(wParam);
     const auto clientLParam = static_cast<int32_t>(lParam);
     auto clientAt = [&](int32_t position) { return port.GetProp(hwnd, ClientName(hwnd, msg, position)); };

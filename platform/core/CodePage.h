@@ -1,6 +1,6 @@
 #pragma once
-// Text conversions: UTF-16 (automation strings) <-> the ANSI code page (map files,
-// the A text calls, property names) and <-> UTF-8 (file names, logs).
+// Text conversions: UTF-16 (automation strings) <-> the ANSI code page (text files
+// of older programs, the A text calls, property names) and <-> UTF-8 (file names, logs).
 #include <string>
 #include <string_view>
 

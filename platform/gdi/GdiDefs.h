@@ -1,5 +1,6 @@
 #pragma once
-// Records and constants of the drawing calls, with the platform's documented values.
+// Records and constants of the drawing calls, with fixed values, since programs pass them
+// as plain numbers.
 #include "platform/gdi/GdiTypes.h"
 
 #include <cstdint>

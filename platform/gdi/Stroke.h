@@ -1,6 +1,6 @@
 #pragma once
 // The pixels pens lay down, as regions in DC coordinates. Only the part inside `limit`
-// is traced, so a line across a huge map costs what is visible of it.
+// is traced, so a line across a huge drawing costs what is visible of it.
 #include "platform/gdi/GdiDefs.h"
 #include "platform/gdi/Region.h"
 

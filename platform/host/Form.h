@@ -3,9 +3,9 @@
 // font, colours and menu bar, holding controls. A program derives its forms from it,
 // adds controls in the constructor and handles the form's events by overriding:
 //
-//   class fDemo : public host::Form {
+//   class fMain : public host::Form {
 //   public:
-//       fDemo() : Form(u"fDemo") { SetCaption(u"Demo"); ... }
+//       fMain() : Form(u"fMain") { SetCaption(u"Main"); ... }
 //       host::Label& lblInfo = Add<host::Label>(u"lblInfo", {60, 60, 1200, 195});
 //   protected:
 //       void OnLoad() override { ... }

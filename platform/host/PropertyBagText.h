@@ -3,17 +3,17 @@
 // entry per line, readable and diffable. A bag written and read back is equal to it.
 //
 //   # comment
-//   [TRGN1]                               a section: the bag of one control (settings text)
+//   [Gauge1]                              a section: the bag of one control (settings text)
 //   BackColor = Long -2147483643
-//   Caption = String "Tools \"1\"\n"      escapes \" \\ \r \n \t \uXXXX
+//   Caption = String "Level \"1\"\n"      escapes \" \\ \r \n \t \uXXXX
 //   Enabled = Boolean True
-//   ZoomFactor = Double 1.5               shortest text that reads back the same bits
+//   Scale = Double 1.5                    shortest text that reads back the same bits
 //   Box = Rect 0 0 10 10
 //   Shape = Points 0 (0 0, 50 0, 50 50)   lower bound, then X Y pairs
 //   List = Array 1 (Long 1, String "x", Empty)
 //   Font = Font(Name="Tahoma", Size=8.25, Bold=True, Italic=False, Underline=False,
 //               Strikethrough=False, Charset=204)     (on one line)
-//   BackgroundPicture = Picture iVBORw0KGgo...        the picture file, base64
+//   Picture = Picture iVBORw0KGgo...                  the picture file, base64
 //   Other = Empty | Null | Missing | Nothing | Byte 5 | Integer -3 | Single 0.1
 //
 // Names that are not plain (letters, digits, _ . ( ) ) are written as quoted strings.

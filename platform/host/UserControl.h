@@ -1,6 +1,6 @@
 #pragma once
-// The base of a control written for the host (the region control, the panel, the spin
-// box): an automation object with its own child window on a form. The host delivers the
+// The base of a control written for the host (a chart, a gauge, a custom button...):
+// an automation object with its own child window on a form. The host delivers the
 // life cycle in this order: Initialize (the window and the DC exist), then
 // InitProperties for a new instance or ReadProperties for a saved one, then Resize,
 // then Paint whenever the window needs it; WriteProperties when the host saves;

@@ -2,7 +2,7 @@
 // Errors at the automation boundary. Inside C++ a numbered error is a core::RuntimeError;
 // across Invoke and the C entry point it is an HRESULT plus an ErrorInfo the caller reads.
 // A run-time error number n travels as 0x800A0000 | n; a number that already is an
-// HRESULT (the high bit set, like the hook library's 0x80040000 + code) travels as it is.
+// HRESULT (the high bit set, such as 0x80040000 + code) travels as it is.
 #include "platform/core/RuntimeError.h"
 #include "platform/ole/Types.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Message numbers, mouse-key flags and virtual-key codes, with the documented values.
+// Message numbers, mouse-key flags and virtual-key codes. The values are fixed: programs
+// store them and pass them on as plain numbers.
 #include "platform/user/UserDefs.h"
 
 constexpr UINT WM_NULL = 0x0000;

@@ -1,6 +1,6 @@
 #pragma once
-// Types, records and constants of the window services, with the platform's documented
-// values. The platform is 64-bit: WPARAM, LPARAM, LRESULT and the *_PTR types are
+// Types, records and constants of the window services, with fixed values, since programs
+// pass them as plain numbers. The platform is 64-bit: WPARAM, LPARAM, LRESULT and the *_PTR types are
 // pointer-sized, handles stay 32-bit (core::HandleTable).
 #include "platform/core/Geometry.h"
 #include "platform/core/HandleTable.h"

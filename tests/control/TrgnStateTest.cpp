@@ -23,7 +23,7 @@ std::u16string Shown(host::Menu& menu) {
 
 using ControlState = HostedControl;
 
-TEST_F(ControlState, NewControlHasTheDocumentedDefaults) {
+TEST_F(ControlState, NewControlHasItsPropertyDefaults) {
     TRGN& c = Place();
     EXPECT_EQ(c.GetZoomFactor(), 1);
     EXPECT_FALSE(c.GetEditMode());

@@ -90,7 +90,7 @@ TEST_F(Registration, InstallFailureOnAnUnhookedWindowLeavesNoTrace) {
     EXPECT_TRUE(port.props.empty());
 }
 
-TEST(HookErrors, NumbersAndDescriptionsAreTheDocumentedOnes) {
+TEST(HookErrors, EachHasItsFixedNumberAndDescription) {
     const std::pair<hook::HookError, std::u16string> cases[] = {
         {hook::kErrHookBroken, u"Нещо не се получава както трябва"},
         {hook::kErrAlreadyHooked, u"Това вече е прихванато"},

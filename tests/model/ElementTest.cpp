@@ -62,7 +62,7 @@ void ExpectSlots(const ole::MemberTable& table, std::initializer_list<SlotRow> s
     }
 }
 
-TEST(Element, InterfacesListTheirSlotsInTheDocumentedOrder) {
+TEST(Element, InterfacesListTheirSlotsInInterfaceOrder) {
     using K = ole::MemberKind;
     ExpectSlots(_Element::Table(),
                 {

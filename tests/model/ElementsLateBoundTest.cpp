@@ -105,7 +105,7 @@ protected:
     TarnVariant result{};
 };
 
-TEST_F(ElementsLateBound, NamesGiveTheDocumentedDispids) {
+TEST_F(ElementsLateBound, NamesGiveTheInterfaceDispids) {
     const struct {
         const char* name;
         int32_t dispid;

@@ -112,7 +112,7 @@ TEST_F(ObjectsTest, CountsAndListFollowCreationAndDeletion) {
     EXPECT_EQ(CountLiveObjects(), before);
 }
 
-TEST_F(ObjectsTest, BitmapsAndDcsStartAsDocumented) {
+TEST_F(ObjectsTest, BitmapsAndDcsStartWithTheirDefaults) {
     HBITMAP empty = CreateCompatibleBitmap(dc, 0, 5);
     ASSERT_NE(empty, 0u);
     std::optional<Surface> pixels = SurfaceOfBitmap(empty);
