@@ -21,7 +21,7 @@ void FrameWhite(HDC hdc, HRGN outline) {
 class Inverting {
 public:
     explicit Inverting(HDC hdc)
-        : m_hdc(hdc), m_pen(CreatePen(PS_SOLID, 1, 0)), m_selectPen(hdc, m_pen.pen),
+        : m_hdc(hdc), m_pen{CreatePen(PS_SOLID, 1, 0)}, m_selectPen(hdc, m_pen.pen),
           m_selectBrush(hdc, GetStockObject(NULL_BRUSH)), m_oldRop(SetROP2(hdc, R2_NOT)) {}
     ~Inverting() {
         if (m_oldRop) SetROP2(m_hdc, m_oldRop);
