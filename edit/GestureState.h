@@ -8,30 +8,32 @@
 
 namespace rgn {
 
-// MouseMode values.
-constexpr int32_t kMouseIdle = 0;        // nothing a gesture can take
-constexpr int32_t kMouseGuideLine = 1;   // over or dragging a guide line
-constexpr int32_t kMouseGrip = 2;        // over or dragging a grip
-constexpr int32_t kMouseElementDrag = 3; // dragging a whole element
-constexpr int32_t kMouseNewPoint = 4;    // the new-point marker is shown on the selected element's edge
-constexpr int32_t kMouseRemovePoint = 5; // over a point grip while a point is to be removed
+enum class MouseMode : int32_t {
+    Idle = 0,        // nothing a gesture can take
+    GuideLine = 1,   // over or dragging a guide line
+    Grip = 2,        // over or dragging a grip
+    ElementDrag = 3, // dragging a whole element
+    NewPoint = 4,    // the new-point marker may show on the selected element's edge
+    RemovePoint = 5, // over a point grip while a point is to be removed
+};
 
 // MouseTarget when the pointer is over nothing a gesture can take.
 constexpr int32_t kNoTarget = -1;
 
 struct GestureState {
-    int32_t MouseMode = kMouseIdle;
-    // A guide line number or a grip number (both 1-based), 1 while the new-point marker
-    // shows; kNoTarget for none.
+    rgn::MouseMode MouseMode = rgn::MouseMode::Idle;
+    // A guide line number or a grip number (both 1-based); with NewPoint 1 while the
+    // marker shows and 0 once it is gone; kNoTarget for none.
     int32_t MouseTarget = 0;
     // Picture pixels during an element drag; (0, 0) when idle.
     POINTAPI LastPoint;
     // Not rounded; 0 after a release.
     float PanAnchorX = 0;
     float PanAnchorY = 0;
-    // The outline of a point-grip drag, owned. NOTE: a box-grip drag stores the selected
-    // element's index here instead, as the mark that the box moved; that is no region.
+    // The outline of a point-grip drag, owned; 0 for none.
     HRGN RubberRegion = 0;
+    // A box-grip drag has drawn at least one step, so its release resizes the element.
+    bool BoxDragged = false;
     RECT DragBox;
     RECT DragStartBox;
 };

@@ -24,7 +24,7 @@ void TRGN::MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {
         // one-shot point modes.
         m_props.FindDotForAdd = false;
         m_props.FindDotForRemove = false;
-        m_gesture.MouseMode = rgn::kMouseIdle;
+        m_gesture.MouseMode = rgn::MouseMode::Idle;
         m_gesture.MouseTarget = rgn::kNoTarget;
     } else if (Button & host::kButtonRight) {
         PopupMenu(m_pop, X, Y);
@@ -39,7 +39,7 @@ void TRGN::MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
         // take the move first once the editing gestures exist. Until then the pointer is
         // over no grip, which shows the arrow.
         if (m_props.EditMode) SetMousePointer(0);
-        m_gesture.MouseMode = rgn::kMouseIdle;
+        m_gesture.MouseMode = rgn::MouseMode::Idle;
         m_gesture.MouseTarget = rgn::kNoTarget;
         if (Button & host::kButtonLeft)
             PanTo(mapping.ViewFromTwips(X, Y));
