@@ -1,6 +1,7 @@
 #pragma once
 // Masks, independent pixel oracles and the leak-checking fixture of the region tests.
 #include "platform/gdi/RegionApi.h"
+#include "platform/gdi/RegionPriv.h"
 #include "platform/gdi/ScanConvert.h"
 
 #include <algorithm>
@@ -50,8 +51,8 @@ inline bool IsCanonical(const gdi::Region& region) {
     pixman_region32_init_rects(&rebuilt, boxes.data(), int(boxes.size()));
     pixman_region32_t copy;
     pixman_region32_init(&copy);
-    pixman_region32_copy(&copy, region.Pixman());
-    const bool ok = pixman_region32_selfcheck(&copy) && pixman_region32_equal(&rebuilt, region.Pixman());
+    pixman_region32_copy(&copy, gdi::RegionPriv::Pixman(region));
+    const bool ok = pixman_region32_selfcheck(&copy) && pixman_region32_equal(&rebuilt, gdi::RegionPriv::Pixman(region));
     pixman_region32_fini(&copy);
     pixman_region32_fini(&rebuilt);
     return ok;
