@@ -1,9 +1,11 @@
 #include "platform/gdi/Region.h"
 
+#include "platform/gdi/RegionPriv.h"
 #include "platform/gdi/ScanConvert.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -18,6 +20,13 @@ ScanConverter& Converter() {
     return converter;
 }
 
+pixman_region32_t* Raw(Region& region) {
+    return RegionPriv::Pixman(region);
+}
+const pixman_region32_t* Raw(const Region& region) {
+    return RegionPriv::Pixman(region);
+}
+
 void Check(pixman_bool_t ok) {
     if (!ok) throw std::bad_alloc();
 }
@@ -29,69 +38,71 @@ void Check(pixman_bool_t ok) {
 } // namespace
 
 Region::Region() {
-    pixman_region32_init(&m_region);
+    pixman_region32_init(Raw(*this));
 }
 
 Region::Region(const RECT& box) {
     const int32_t l = std::min(box.Left, box.Right), r = std::max(box.Left, box.Right);
     const int32_t t = std::min(box.Top, box.Bottom), b = std::max(box.Top, box.Bottom);
     if (l == r || t == b)
-        pixman_region32_init(&m_region);
+        pixman_region32_init(Raw(*this));
     else
-        pixman_region32_init_rect(&m_region, l, t, uint32_t(int64_t(r) - l), uint32_t(int64_t(b) - t));
+        pixman_region32_init_rect(Raw(*this), l, t, uint32_t(int64_t(r) - l), uint32_t(int64_t(b) - t));
 }
 
 Region::Region(const Region& other) {
-    pixman_region32_init(&m_region);
-    Check(pixman_region32_copy(&m_region, &other.m_region));
+    pixman_region32_init(Raw(*this));
+    Check(pixman_region32_copy(Raw(*this), Raw(other)));
 }
 
-Region::Region(Region&& other) noexcept : m_region(other.m_region) {
-    pixman_region32_init(&other.m_region);
+Region::Region(Region&& other) noexcept {
+    std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+    pixman_region32_init(Raw(other));
 }
 
 Region& Region::operator=(const Region& other) {
-    if (this != &other) Check(pixman_region32_copy(&m_region, &other.m_region));
+    if (this != &other) Check(pixman_region32_copy(Raw(*this), Raw(other)));
     return *this;
 }
 
 Region& Region::operator=(Region&& other) noexcept {
     if (this != &other) {
-        pixman_region32_fini(&m_region);
-        m_region = other.m_region;
-        pixman_region32_init(&other.m_region);
+        pixman_region32_fini(Raw(*this));
+        std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+        pixman_region32_init(Raw(other));
     }
     return *this;
 }
 
 Region::~Region() {
-    pixman_region32_fini(&m_region);
+    pixman_region32_fini(Raw(*this));
 }
 
 Region Region::Polygon(std::span<const POINTAPI> points, int fillMode) {
     Region out;
-    if (AreShapePoints(points)) Converter().Polygon(points, fillMode, &out.m_region);
+    if (AreShapePoints(points)) Converter().Polygon(points, fillMode, Raw(out));
     return out;
 }
 
 Region Region::Ellipse(const RECT& box) {
     Region out;
-    if (IsShapeBox(box)) Converter().Ellipse(box, &out.m_region);
+    if (IsShapeBox(box)) Converter().Ellipse(box, Raw(out));
     return out;
 }
 
 Region Region::RoundRect(const RECT& box, int cornerWidth, int cornerHeight) {
     Region out;
-    if (IsShapeBox(box)) Converter().RoundRect(box, cornerWidth, cornerHeight, &out.m_region);
+    if (IsShapeBox(box)) Converter().RoundRect(box, cornerWidth, cornerHeight, Raw(out));
     return out;
 }
 
 bool Region::Contains(int32_t x, int32_t y) const {
-    const pixman_box32_t& e = m_region.extents;
+    const pixman_region32_t& region = *Raw(*this);
+    const pixman_box32_t& e = region.extents;
     if (x < e.x1 || x >= e.x2 || y < e.y1 || y >= e.y2) return false;
-    if (!m_region.data) return true; // one box: the extents
-    const auto* boxes = reinterpret_cast<const pixman_box32_t*>(m_region.data + 1);
-    const size_t n = size_t(m_region.data->numRects);
+    if (!region.data) return true; // one box: the extents
+    const auto* boxes = reinterpret_cast<const pixman_box32_t*>(region.data + 1);
+    const size_t n = size_t(region.data->numRects);
     if (n == 0) return false;
     // Scan-converted shapes have about as many boxes per row everywhere, so the row's place
     // among the extents guesses its band; galloping from the guess then finds the first box
@@ -128,12 +139,12 @@ bool Region::Contains(int32_t x, int32_t y) const {
 }
 
 bool Region::IsEmpty() const {
-    return !pixman_region32_not_empty(&m_region);
+    return !pixman_region32_not_empty(Raw(*this));
 }
 
 RECT Region::Box() const {
     if (IsEmpty()) return RECT{};
-    const pixman_box32_t* e = pixman_region32_extents(&m_region);
+    const pixman_box32_t* e = pixman_region32_extents(Raw(*this));
     return RECT{e->x1, e->y1, e->x2, e->y2};
 }
 
@@ -149,34 +160,40 @@ int Region::Type() const {
 }
 
 int Region::BoxCount() const {
-    return pixman_region32_n_rects(&m_region);
+    return pixman_region32_n_rects(Raw(*this));
+}
+
+RECT Region::BoxAt(int i) const {
+    int n = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(Raw(*this)), &n);
+    return RECT{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2};
 }
 
 bool Region::Offset(int32_t dx, int32_t dy) {
     if (IsEmpty()) return true;
-    const pixman_box32_t& e = m_region.extents;
+    const pixman_box32_t& e = Raw(*this)->extents;
     const auto fits = [](int64_t lo, int64_t hi) { return lo >= INT32_MIN && hi <= INT32_MAX; };
     if (!fits(int64_t(e.x1) + dx, int64_t(e.x2) + dx) || !fits(int64_t(e.y1) + dy, int64_t(e.y2) + dy))
         return false;
-    pixman_region32_translate(&m_region, dx, dy);
+    pixman_region32_translate(Raw(*this), dx, dy);
     return true;
 }
 
 Region Region::Intersect(const Region& other) const {
     Region out;
-    Check(pixman_region32_intersect(&out.m_region, &m_region, &other.m_region));
+    Check(pixman_region32_intersect(Raw(out), Raw(*this), Raw(other)));
     return out;
 }
 
 Region Region::Union(const Region& other) const {
     Region out;
-    Check(pixman_region32_union(&out.m_region, &m_region, &other.m_region));
+    Check(pixman_region32_union(Raw(out), Raw(*this), Raw(other)));
     return out;
 }
 
 Region Region::Subtract(const Region& other) const {
     Region out;
-    Check(pixman_region32_subtract(&out.m_region, &m_region, &other.m_region));
+    Check(pixman_region32_subtract(Raw(out), Raw(*this), Raw(other)));
     return out;
 }
 
@@ -192,8 +209,8 @@ Region Region::Dilated(int32_t dx, int32_t dy) const {
                                        Saturate(int64_t(b.Right) + dx), Saturate(int64_t(b.Bottom) + dy)});
     });
     Region out;
-    pixman_region32_fini(&out.m_region);
-    Check(pixman_region32_init_rects(&out.m_region, grown.data(), int(grown.size())));
+    pixman_region32_fini(Raw(out));
+    Check(pixman_region32_init_rects(Raw(out), grown.data(), int(grown.size())));
     return out;
 }
 
@@ -222,7 +239,7 @@ Region Region::Frame(int32_t w, int32_t h) const {
 }
 
 bool operator==(const Region& a, const Region& b) {
-    return pixman_region32_equal(&a.m_region, &b.m_region);
+    return pixman_region32_equal(Raw(a), Raw(b));
 }
 
 } // namespace gdi

@@ -1,10 +1,11 @@
 #pragma once
 // A set of pixels as canonical y-x banded boxes (pixman's 32-bit regions).
-// Empty and one-box regions allocate nothing.
+// Empty and one-box regions allocate nothing. pixman stays out of this header: the
+// region behind a Region is reached through RegionPriv.h, inside the drawing part only.
 #include "platform/gdi/GdiTypes.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <pixman.h>
 #include <span>
 
 namespace gdi {
@@ -46,23 +47,24 @@ public:
 
     // Boxes in band order, each half-open.
     template <class F> void ForEachBox(F&& visit) const {
-        int n = 0;
-        const pixman_box32_t* boxes =
-            pixman_region32_rectangles(const_cast<pixman_region32_t*>(&m_region), &n);
+        const int n = BoxCount();
         for (int i = 0; i < n; ++i)
-            visit(RECT{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+            visit(BoxAt(i));
     }
-
-    [[nodiscard]] const pixman_region32_t* Pixman() const { return &m_region; }
-    [[nodiscard]] pixman_region32_t* Pixman() { return &m_region; }
 
     friend bool operator==(const Region& a, const Region& b);
 
 private:
+    friend class RegionPriv;
+
+    // Box i of BoxCount(), in band order.
+    [[nodiscard]] RECT BoxAt(int i) const;
     // The union of every box grown by dx columns and dy rows on each side.
     [[nodiscard]] Region Dilated(int32_t dx, int32_t dy) const;
 
-    pixman_region32_t m_region;
+    // A pixman_region32_t (its extents box and its data pointer), kept as bytes so that
+    // users of regions need not see pixman; RegionPriv.h checks the size and opens it.
+    alignas(void*) std::byte m_raw[4 * sizeof(int32_t) + sizeof(void*)];
 };
 
 } // namespace gdi

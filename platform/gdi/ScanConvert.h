@@ -23,9 +23,9 @@
 // Shapes accept 27-bit signed coordinates (kMinShapeCoordinate ..
 // kMaxShapeCoordinate); within that range no product can overflow.
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/RegionPriv.h"
 
 #include <cstdint>
-#include <pixman.h>
 #include <span>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "platform/gdi/Stroke.h"
 
+#include "platform/gdi/RegionPriv.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -89,9 +91,9 @@ Region RegionFromRects(const std::vector<RECT>& rects) {
         if (r.Left < r.Right && r.Top < r.Bottom) boxes.push_back({r.Left, r.Top, r.Right, r.Bottom});
     Region region;
     if (boxes.empty()) return region;
-    pixman_region32_fini(region.Pixman());
-    if (!pixman_region32_init_rects(region.Pixman(), boxes.data(), int(boxes.size())))
-        pixman_region32_init(region.Pixman());
+    pixman_region32_fini(RegionPriv::Pixman(region));
+    if (!pixman_region32_init_rects(RegionPriv::Pixman(region), boxes.data(), int(boxes.size())))
+        pixman_region32_init(RegionPriv::Pixman(region));
     return region;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // A region control on a form of the headless display, made by its ProgID as a host
-// makes it. Every test ends with the automation objects back where they started too,
-// so nothing the control made is left behind.
-#include "LiveCounts.h"
+// makes it. Every test ends with the live counts where they started, so nothing the
+// control made is left behind.
 #include "control/TRGN.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
 #include "platform/ole/Array.h"
-#include "platform/ole/ClassRegistry.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <memory>
 #include <string>
@@ -15,19 +15,11 @@
 
 namespace trgn_test {
 
-class HostedControl : public LiveCounts {
+class HostedControl : public support::HeadlessTest {
 protected:
-    void SetUp() override {
-        LiveCounts::SetUp();
-        m_automation = ole::Object::LiveCount();
-    }
-
     void TearDown() override {
         Close();
-        // The hook library's service object is application-global: it ends with the program.
-        ole::ReleaseAppObjects();
-        LiveCounts::TearDown();
-        EXPECT_EQ(ole::Object::LiveCount(), m_automation);
+        HeadlessTest::TearDown();
     }
 
     // A control placed anew, or loaded from saved settings ("[TRGN1]" and its entries).
@@ -57,7 +49,6 @@ protected:
 private:
     std::unique_ptr<host::Form> m_form;
     host::ControlSite* m_site = nullptr;
-    int64_t m_automation = 0;
 };
 
 // AddElement with every argument in a variable, as the interface takes them by reference.

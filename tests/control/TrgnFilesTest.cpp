@@ -3,7 +3,7 @@
 #include "control/DataString.h"
 #include "platform/core/CodePage.h"
 #include "tests/control/Records.h"
-#include "tests/platform/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -34,7 +34,7 @@ protected:
 
     static std::u16string Wide(const std::filesystem::path& path) { return core::Utf8ToWide(path.string()); }
 
-    hosttest::TempFolder folder;
+    support::TempFolder folder;
 };
 
 TEST_F(Maps, DataStringRoundTripKeepsEveryField) {
@@ -74,7 +74,7 @@ TEST_F(Maps, FileRoundTripKeepsEveryFieldAndResetsTheOrder) {
     EXPECT_EQ(c.DrawOrder(), (Order{6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(RegionBox(ElementOf(c, 1)->GetHandle()), (RECT{0, 0, 50, 50})); // zoom 1 until it is set again
     // System colours are written as negative decimals.
-    EXPECT_NE(hosttest::ReadBytes(folder / "map.rgn").find("|-2147483643|-2147483640|0|"), std::string::npos);
+    EXPECT_NE(support::ReadBytes(folder / "map.rgn").find("|-2147483643|-2147483640|0|"), std::string::npos);
 }
 
 TEST_F(Maps, AnEmptyNameUsesFileName) {
@@ -115,8 +115,8 @@ TEST_F(Maps, AMissingFileLeavesNoElements) {
 
 TEST_F(Maps, LineFeedsAloneDoNotEndALine) {
     const std::string marker = "\xC5\xC2";
-    hosttest::WriteBytes(folder / "lf.rgn", "3|0,50/0,50|A|1|0,0,0,0|1|2|3|" + marker +
-                                                "\n3|0,9/0,9|B|2|0,0,0,0|1|2|3|" + marker + "\n");
+    support::WriteBytes(folder / "lf.rgn", "3|0,50/0,50|A|1|0,0,0,0|1|2|3|" + marker +
+                                               "\n3|0,9/0,9|B|2|0,0,0,0|1|2|3|" + marker + "\n");
     TRGN& c = Place();
     std::u16string name = Wide(folder / "lf.rgn");
     EXPECT_TRUE(c.FileRead(name));
@@ -128,11 +128,11 @@ class FailedSave : public Maps {
 protected:
     void SetUp() override {
         Maps::SetUp();
-        hosttest::WriteBytes(folder / "map.rgn", kOld);
+        support::WriteBytes(folder / "map.rgn", kOld);
     }
     // The old file is as it was, and nothing else is in its folder.
     void ExpectUntouched() {
-        EXPECT_EQ(hosttest::ReadBytes(folder / "map.rgn"), kOld);
+        EXPECT_EQ(support::ReadBytes(folder / "map.rgn"), kOld);
         EXPECT_EQ(folder.EntryCount(), 1u);
     }
     std::u16string name = Wide(folder / "map.rgn");

@@ -1,12 +1,13 @@
 // A host that knows the region control only by its ProgID and its dispatch identifiers:
 // it links nothing but the platform, places the control on a form and calls it through Invoke.
-#include "LiveCounts.h"
 #include "platform/core/CodePage.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
 #include "platform/ole/Dispatch.h"
 #include "platform/ole/EventSource.h"
-#include "tests/platform/host/TempFolder.h"
+#include "tests/support/LiveCountTest.h"
+#include "tests/support/TempFolder.h"
 
 #include <string>
 
@@ -42,21 +43,21 @@ public:
     std::vector<std::string> changes;
 };
 
-class Host : public trgn_test::LiveCounts {
+class Host : public support::HeadlessTest {
 protected:
     static ole::Variant Call(ole::Dispatch* object, DISPID id, uint16_t flags,
                              std::vector<ole::Variant> args = {}) {
         return ole::CallMember(object, id, flags, std::move(args));
     }
 
-    hosttest::TempFolder folder;
+    support::TempFolder folder;
 };
 
 TEST_F(Host, DrivesTheControlByDispatchIdentifiers) {
     const std::string marker = "\xC5\xC2";
-    hosttest::WriteBytes(folder / "Test1.rgn", "3|0,50/0,50|Lake|1|0,0,0,0|8454143|255|50|" + marker +
-                                                   "\r\n2|10,40/10,30|Hill|2|0,0,0,0|1|2|3|" + marker +
-                                                   "\r\n");
+    support::WriteBytes(folder / "Test1.rgn", "3|0,50/0,50|Lake|1|0,0,0,0|8454143|255|50|" + marker +
+                                                  "\r\n2|10,40/10,30|Hill|2|0,0,0,0|1|2|3|" + marker +
+                                                  "\r\n");
     host::Form form(u"fDemo");
     host::ControlSite& site = form.AddControl(u"TarnRegion.TRGN", u"TRGN1", {0, 0, 3495, 1395});
     form.Show();

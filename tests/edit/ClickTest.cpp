@@ -97,7 +97,7 @@ TEST_F(Clicks, DraggingTheBackgroundPansTheViewAndWipesTheMarks) {
     EXPECT_EQ(horizontal, 30);
     EXPECT_EQ(vertical, 20);
     // The picture moved with the pointer: view (100, 60) shows picture (130, 80).
-    const gdi::Image picture = render_test::Stripes(400, 300)->Image();
+    const gdi::Image picture = support::Stripes(400, 300)->Image();
     EXPECT_EQ(Shot().At(100, 60), picture.At(130, 80));
     const gdi::Image panned = Shot();
     bool select = false;

@@ -4,7 +4,7 @@
 
 #include "edit/PointerShapes.h"
 #include "platform/core/RuntimeError.h"
-#include "tests/platform/ole/TestSupport.h"
+#include "tests/support/AutomationCalls.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -115,7 +115,7 @@ TEST(DragRules, AReleasedBoxStoresTheCoordinatesItsGripNames) {
     EXPECT_EQ(PointsFromBox(rectangle, {{10, 20, 31, 40}, false}, 5, {{10, 20}, 2}),
               (Points{{10, 20}, {20, 30}}));
     const auto onePoint = [&] { return PointsFromBox(Points{{1, 1}}, box, 1, zoom1); };
-    EXPECT_EQ(oletest::ErrorOf(onePoint), core::kErrSubscript);
+    EXPECT_EQ(support::ErrorOf(onePoint), core::kErrSubscript);
 }
 
 TEST(DragRules, APolygonScalesFromItsOldBoxIntoTheNewOne) {
@@ -175,7 +175,7 @@ TEST(DragRules, AnElementDragShiftsPointsByTheBoxMovementInMapPixels) {
         EXPECT_EQ(DragShift(row.box, row.startBox, row.zoom), row.shift)
             << row.box.Left << "," << row.box.Top;
     const auto zoom0 = [] { return DragShift({15, 10, 35, 30}, {10, 10, 30, 30}, 0); };
-    EXPECT_EQ(oletest::ErrorOf(zoom0), core::kErrDivisionByZero);
+    EXPECT_EQ(support::ErrorOf(zoom0), core::kErrDivisionByZero);
 
     const Points points{{1, 2}, {3, 4}, {5, 6}};
     const POINTAPI shift{10, -1};
@@ -186,7 +186,7 @@ TEST(DragRules, AnElementDragShiftsPointsByTheBoxMovementInMapPixels) {
     EXPECT_EQ(ShiftPoints(points, plgRoundRectangle, shift), (Points{{11, 1}, {13, 3}, {5, 6}}));
     EXPECT_EQ(ShiftPoints(Points{{1, 2}}, plgRoundRectangle, shift), (Points{{11, 1}}));
     const auto past32Bits = [] { return ShiftPoints(Points{{2147483640, 0}}, plgNormal, {10, 0}); };
-    EXPECT_EQ(oletest::ErrorOf(past32Bits), core::kErrOverflow);
+    EXPECT_EQ(support::ErrorOf(past32Bits), core::kErrOverflow);
 }
 
 } // namespace

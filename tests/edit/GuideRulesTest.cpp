@@ -2,7 +2,7 @@
 #include "edit/GuideRules.h"
 
 #include "platform/core/RuntimeError.h"
-#include "tests/platform/ole/TestSupport.h"
+#include "tests/support/AutomationCalls.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -117,7 +117,7 @@ TEST(GuideRules, AReleasedLineLandsOnTheNearestMapPixelHalfToEven) {
         EXPECT_EQ(ReleasedGuidePosition(row.vertical, row.lastPoint, {row.origin, row.zoom}), row.position)
             << row.lastPoint.X << "," << row.lastPoint.Y;
     const auto zoom0 = [] { return ReleasedGuidePosition(true, {37, 0}, {{}, 0}); };
-    EXPECT_EQ(oletest::ErrorOf(zoom0), core::kErrDivisionByZero);
+    EXPECT_EQ(support::ErrorOf(zoom0), core::kErrDivisionByZero);
 }
 
 TEST(GuideRules, AGridFillsTheMapUpToTheLastMultipleBelowItsSize) {
@@ -148,7 +148,7 @@ TEST(GuideRules, AGridFillsTheMapUpToTheLastMultipleBelowItsSize) {
     };
     for (const Row& row : rows) {
         int32_t count = 0;
-        EXPECT_EQ(oletest::ErrorOf([&] { count = GridLineCount(row.mapSize, row.zoom, row.step); }),
+        EXPECT_EQ(support::ErrorOf([&] { count = GridLineCount(row.mapSize, row.zoom, row.step); }),
                   row.error)
             << row.what;
         EXPECT_EQ(count, row.count) << row.what;

@@ -2,7 +2,7 @@
 // tests/golden/edit/: both styles, in and out of edit mode, on a rectangle and on a
 // rounded rectangle whose corner size carries a grip of its own.
 #include "PointedControl.h"
-#include "tests/platform/gdi/Golden.h"
+#include "tests/support/Golden.h"
 
 namespace edit_test {
 namespace {
@@ -31,7 +31,7 @@ TEST_F(MarksGolden, BothStylesInAndOutOfEditMode) {
         c.PutEditMode(row.edit);
         bool repaint = false;
         c.SelectElement(row.element, repaint);
-        gdi::test::ExpectMatchesGolden(Shot(), row.name);
+        support::ExpectMatchesGolden(Shot(), row.name);
     }
 }
 

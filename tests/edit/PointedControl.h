@@ -2,14 +2,14 @@
 // A region control on a shown form of the headless display, driven by the mouse as a
 // user drives it: moves, presses and releases injected at client pixels of the control,
 // which are exact twips. The events it raises are logged as text, in order.
-#include "tests/render/draw/DrawnControl.h"
+#include "tests/support/DrawnControl.h"
 
 #include <string>
 #include <vector>
 
 namespace edit_test {
 
-using render_test::Add;
+using support::Add;
 
 class EventLog : public __TRGN {
 public:
@@ -55,7 +55,7 @@ struct Shape {
     OLE_COLOR border = 0;
 };
 
-class PointedControl : public render_test::DrawnControl {
+class PointedControl : public support::DrawnControl {
 protected:
     using Events = std::vector<std::string>;
 
@@ -63,8 +63,8 @@ protected:
     // pixels, holding `shapes` as elements 1, 2, ...; its events are logged from when the
     // pointer rests over empty space at (5, 5).
     TRGN& PlaceMap(SIZE size, SIZE picture, const std::vector<Shape>& shapes) {
-        TRGN& c = Watch(Place(size, render_test::kNoBorder));
-        c.PutRefBackgroundPicture(render_test::Stripes(picture.cx, picture.cy));
+        TRGN& c = Watch(Place(size, support::kNoBorder));
+        c.PutRefBackgroundPicture(support::Stripes(picture.cx, picture.cy));
         for (const Shape& shape : shapes)
             EXPECT_TRUE(Add(c, shape.kind, shape.points, shape.caption, shape.back, 0, shape.border));
         MoveTo(5, 5);

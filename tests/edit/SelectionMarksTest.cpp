@@ -2,17 +2,17 @@
 // regions handed back, and the DC left as it was found.
 #include "edit/SelectionMarks.h"
 
-#include "tests/platform/gdi/GdiFixture.h"
+#include "tests/support/GdiFixture.h"
 
 #include <vector>
 
 namespace rgn {
 namespace {
 
-using gdi::test::Joined;
-using gdi::test::kRed;
+using support::Joined;
+using support::kRed;
 
-class SelectionMarks : public gdi::test::GdiFixture {
+class SelectionMarks : public support::GdiFixture {
 protected:
     std::vector<HRGN> Draw(const MarkRequest& request) {
         std::vector<HRGN> grips = DrawSelectionMarks(dc, request);
@@ -77,11 +77,11 @@ TEST_F(SelectionMarks, InEditModeABoxGetsEightInvertedGripsOfFourByFour) {
                                                  {1, 9, 5, 13},
                                                  {1, 5, 5, 9}}));
     // A grip inverts its square; where it covers the rectangle's outline the two cancel.
-    EXPECT_EQ(GetPixel(dc, 1, 1), gdi::test::kBlack);
-    EXPECT_EQ(GetPixel(dc, 3, 3), gdi::test::kWhite);
-    EXPECT_EQ(GetPixel(dc, 8, 2), gdi::test::kBlack);
-    EXPECT_EQ(GetPixel(dc, 8, 3), gdi::test::kWhite);
-    EXPECT_EQ(GetPixel(dc, 5, 3), gdi::test::kBlack) << "the outline between two grips";
+    EXPECT_EQ(GetPixel(dc, 1, 1), support::kBlack);
+    EXPECT_EQ(GetPixel(dc, 3, 3), support::kWhite);
+    EXPECT_EQ(GetPixel(dc, 8, 2), support::kBlack);
+    EXPECT_EQ(GetPixel(dc, 8, 3), support::kWhite);
+    EXPECT_EQ(GetPixel(dc, 5, 3), support::kBlack) << "the outline between two grips";
 }
 
 TEST_F(SelectionMarks, AlongTheOutlineAWhiteFrameLiesUnderAnInvertedOne) {
@@ -106,11 +106,11 @@ TEST_F(SelectionMarks, PointGripsSitOnEveryPointAndABoxWithoutItsBoxFallsBackToT
     std::vector<HRGN> grips = Draw({false, true, outline, nullptr, points});
     EXPECT_EQ(BoxesOf(grips), squares);
     DeleteObject(outline);
-    Clear(gdi::test::kWhite);
+    Clear(support::kWhite);
     grips = Draw({true, true, 0, nullptr, points});
     EXPECT_EQ(BoxesOf(grips), squares);
-    EXPECT_EQ(GetPixel(dc, 0, 0), gdi::test::kBlack);
-    EXPECT_EQ(GetPixel(dc, 4, 8), gdi::test::kWhite) << "no rectangle";
+    EXPECT_EQ(GetPixel(dc, 0, 0), support::kBlack);
+    EXPECT_EQ(GetPixel(dc, 4, 8), support::kWhite) << "no rectangle";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SelectElement on a hosted control: when it repaints, what it announces and when, its
 // result, and the Copy entry of the context menu.
 #include "PointedControl.h"
+#include "platform/gdi/Gdi.h"
 
 namespace edit_test {
 namespace {

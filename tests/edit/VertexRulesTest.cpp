@@ -2,7 +2,7 @@
 #include "edit/VertexRules.h"
 
 #include "platform/core/RuntimeError.h"
-#include "tests/platform/ole/TestSupport.h"
+#include "tests/support/AutomationCalls.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -102,7 +102,7 @@ TEST(VertexRules, ARectanglePointSnapsToASideAndMakesAFivePointPolygon) {
     for (const DotRow& row : rows)
         EXPECT_EQ(RectangleWithDot(row.points, row.dot), row.result) << row.what;
     const auto onePoint = [] { return RectangleWithDot(Points{{10, 10}}, {10, 10}); };
-    EXPECT_EQ(oletest::ErrorOf(onePoint), core::kErrSubscript);
+    EXPECT_EQ(support::ErrorOf(onePoint), core::kErrSubscript);
 }
 
 TEST(VertexRules, AddingConvertsTheViewPositionAndGoesByKind) {
@@ -138,7 +138,7 @@ TEST(VertexRules, AddingConvertsTheViewPositionAndGoesByKind) {
     for (const Row& row : rows)
         EXPECT_EQ(PointsWithDot(row.type, row.points, row.view, row.mapping), row.result) << row.what;
     const auto zoom0 = [&] { return PointsWithDot(plgRectangle, rectangle, {100, 50}, {{0, 0}, 0}); };
-    EXPECT_EQ(oletest::ErrorOf(zoom0), core::kErrDivisionByZero);
+    EXPECT_EQ(support::ErrorOf(zoom0), core::kErrDivisionByZero);
 }
 
 TEST(VertexRules, RemovingKeepsAtLeastThreePoints) {

@@ -1,7 +1,7 @@
 #pragma once
 // A host of the TarnHook library that does not link it: the objects come from the class
 // registry by ProgID and are called by dispatch identifier. Each test runs on the
-// virtual clock and must leave windows, timers and objects as it found them.
+// virtual clock and ends with the live counts where they started.
 #include "hook/HookTypes.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/ole/Binding.h"
@@ -9,6 +9,7 @@
 #include "platform/ole/Dispatch.h"
 #include "platform/user/Clock.h"
 #include "platform/user/User.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,22 +36,17 @@ inline CallOutcome Outcome(const std::function<void()>& call) {
     return {};
 }
 
-class RuntimeTest : public testing::Test {
+class RuntimeTest : public support::LiveCountTest {
 protected:
     void SetUp() override {
         user::SetClock(&clock);
-        windows = user::LiveWindowCount();
+        LiveCountTest::SetUp();
         timers = user::LiveTimerCount();
-        objects = ole::Object::LiveCount();
     }
     void TearDown() override {
-        ole::ReleaseAppObjects();
         for (HWND hwnd : created)
             DestroyWindow(hwnd);
-        user::PumpMessages();
-        EXPECT_EQ(user::LiveWindowCount(), windows);
-        EXPECT_EQ(user::LiveTimerCount(), timers);
-        EXPECT_EQ(ole::Object::LiveCount(), objects);
+        LiveCountTest::TearDown();
         user::SetClock(nullptr);
     }
 
@@ -65,9 +61,7 @@ protected:
 
     user::VirtualClock clock;
     std::vector<HWND> created;
-    size_t windows = 0;
-    size_t timers = 0;
-    int64_t objects = 0;
+    size_t timers = 0; // live at the start, for the tests' own counts
 };
 
 } // namespace hooktest

@@ -3,7 +3,8 @@
 #include "platform/ole/Object.h"
 #include "platform/ole/TarnAutomation.h"
 #include "platform/ole/Types.h"
-#include "tests/platform/ole/TestSupport.h"
+#include "tests/support/AutomationCalls.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,17 +12,20 @@
 
 namespace {
 
-using oletest::CLong;
-using oletest::CText;
-using oletest::LastCError;
+using support::CLong;
+using support::CText;
+using support::LastCError;
 
-class ElementsLateBound : public ::testing::Test {
+class ElementsLateBound : public support::LiveCountTest {
 protected:
-    void SetUp() override { ASSERT_EQ(TarnCreateObject("TarnModelTest.Elements", &elements), 0); }
+    void SetUp() override {
+        LiveCountTest::SetUp();
+        ASSERT_EQ(TarnCreateObject("TarnModelTest.Elements", &elements), 0);
+    }
     void TearDown() override {
         TarnVariantClear(&result);
         TarnRelease(elements);
-        EXPECT_EQ(ole::Object::LiveCount(), m_liveAtStart);
+        LiveCountTest::TearDown();
     }
 
     int32_t Id(TarnObject* object, const char* name) {
@@ -100,7 +104,6 @@ protected:
         return out;
     }
 
-    int64_t m_liveAtStart = ole::Object::LiveCount();
     TarnObject* elements = nullptr;
     TarnVariant result{};
 };
@@ -172,7 +175,7 @@ TEST_F(ElementsLateBound, ItemFindsByPositionOrKeyAndGivesNothingOtherwise) {
 TEST_F(ElementsLateBound, DuplicateKeysAndMissingElementsAreErrorsOfTheCall) {
     ASSERT_EQ(Add("a", "Key"), 0);
     EXPECT_EQ(Add("b", "kEY"), DISP_E_EXCEPTION);
-    oletest::CError e = LastCError();
+    support::CError e = LastCError();
     EXPECT_EQ(e.number, 457);
     EXPECT_EQ(uint32_t(e.code), 0x800A01C9u);
     EXPECT_EQ(e.source, "TarnRegion");
@@ -201,7 +204,7 @@ TEST(ElementClasses, HostsCannotCreateAnElement) {
     TarnObject* element = nullptr;
     EXPECT_LT(TarnCreateObject("TarnModelTest.Element", &element), 0);
     EXPECT_EQ(element, nullptr);
-    oletest::CError e = LastCError();
+    support::CError e = LastCError();
     EXPECT_EQ(e.number, 429);
     EXPECT_NE(e.description.find("TarnModelTest.Element"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #include "model/Element.h"
 #include "model/clElements.h"
 #include "platform/ole/Array.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,15 @@ struct AddArgs {
     std::u16string key;
 };
 
-class ElementsTest : public ::testing::Test {
+class ElementsTest : public support::LiveCountTest {
 protected:
+    void SetUp() override {
+        LiveCountTest::SetUp();
+        elements = ole::MakeRef<clElements>();
+    }
     void TearDown() override {
         elements = nullptr;
-        EXPECT_EQ(ole::Object::LiveCount(), m_liveAtStart);
+        LiveCountTest::TearDown();
     }
 
     Ref<_Element> Add(std::u16string caption, std::u16string key = {}) {
@@ -44,8 +49,7 @@ protected:
         return out;
     }
 
-    int64_t m_liveAtStart = ole::Object::LiveCount();
-    Ref<clElements> elements = ole::MakeRef<clElements>();
+    Ref<clElements> elements;
 };
 
 TEST_F(ElementsTest, AddSetsEveryFieldAndReturnsTheElement) {

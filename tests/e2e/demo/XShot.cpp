@@ -1,7 +1,7 @@
 // Writes a PNG of the X server's screen, or of one area of it, for the driver script.
 //   demo_e2e_xshot OUT.png [X Y WIDTH HEIGHT]
 #include "platform/gdi/Picture.h"
-#include "tests/e2e/user/XScreenshot.h"
+#include "tests/support/XScreenshot.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         height = std::atoi(argv[5]);
     }
     gdi::Image image{width, height, {}};
-    if (!ReadScreen(x, y, width, height, image.pixels)) {
+    if (!support::ReadScreen(x, y, width, height, image.pixels)) {
         std::fprintf(stderr, "demo_e2e_xshot: the X screen cannot be read\n");
         return 1;
     }

@@ -3,7 +3,7 @@
 // the same events in the same order, select the same element, scroll the view as far,
 // and leave the same picture on the screen.
 #include "platform/gdi/Picture.h"
-#include "tests/e2e/Session.h"
+#include "tests/support/Session.h"
 
 #include <array>
 #include <cstdio>
@@ -13,10 +13,10 @@
 
 namespace {
 
-using Session = e2e::CommandOutput;
+using Session = support::CommandOutput;
 
 Session RunSession(const std::string& command) {
-    return e2e::RunCommand(command);
+    return support::RunCommand(command);
 }
 
 // Lake is element 1, Field element 2, on top of Lake where they overlap. Over empty

@@ -11,13 +11,13 @@
 // Output, one line each: "> gesture" before each gesture, the events as
 // "Name(arg, ...)", "SELECTED n" and "SCROLL h v" (GetScrollValues, map pixels).
 #include "EventPrinter.h"
-#include "HeadlessDriver.h"
-#include "XdotoolDriver.h"
 #include "platform/ole/Array.h"
 #include "platform/ole/Dispatch.h"
 #include "platform/ole/EventSource.h"
-#include "tests/e2e/MapSession.h"
-#include "tests/e2e/Session.h"
+#include "tests/support/HeadlessDriver.h"
+#include "tests/support/MapSession.h"
+#include "tests/support/Session.h"
+#include "tests/support/XdotoolDriver.h"
 
 #include <cstdio>
 #include <memory>
@@ -44,7 +44,7 @@ void AddRectangle(ole::Dispatch* trgn, const char16_t* name, RECT at, int32_t co
 
 int Run(bool real, const char* out) {
     host::Form form(u"fSelect");
-    host::ControlSite* site = e2e::ShowMapControl(form, u"Selecting", real);
+    host::ControlSite* site = support::ShowMapControl(form, u"Selecting", real);
     if (!site) return 2;
     ole::Ref<ole::Dispatch> trgn = site->Dispatch();
     // The later element lies on top where the two overlap.
@@ -57,14 +57,14 @@ int Run(bool real, const char* out) {
                     ole::CallMember(trgn.Get(), kSelectedElement, DISPATCH_PROPERTYGET).ToInt32());
     };
 
-    const RECT client = e2e::ClientOnScreen(site->hWnd());
+    const RECT client = support::ClientOnScreen(site->hWnd());
     const auto on = [&](int32_t x, int32_t y) { return POINT{client.Left + x, client.Top + y}; };
     const POINT empty = on(200, 150);
-    std::unique_ptr<hosttest::InputDriver> user;
+    std::unique_ptr<support::InputDriver> user;
     if (real)
-        user = std::make_unique<hosttest::XdotoolDriver>(empty);
+        user = std::make_unique<support::XdotoolDriver>(empty);
     else
-        user = std::make_unique<hosttest::HeadlessDriver>(*display::Headless());
+        user = std::make_unique<support::HeadlessDriver>(*display::Headless());
     const auto gesture = [](const char* name) { std::printf("> %s\n", name); };
     // One move each, to a pixel, which the control gets as a whole number of twips.
     const auto hover = [&](const char* name, POINT to) {
@@ -95,15 +95,15 @@ int Run(bool real, const char* out) {
     // Rest over empty space, where no hover frame shows.
     hover("off Lake", empty);
 
-    const gdi::Image view = e2e::Shot(client, real);
+    const gdi::Image view = support::Shot(client, real);
     events->Disconnect(cookie);
     trgn = nullptr;
     form.Unload();
-    return e2e::WriteSessionPicture(view, out);
+    return support::WriteSessionPicture(view, out);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return e2e::SessionMain(argc, argv, &Run);
+    return support::SessionMain(argc, argv, &Run);
 }

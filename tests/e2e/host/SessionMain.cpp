@@ -1,10 +1,10 @@
 // The event form's session as a program, printing the events it got one per line:
 //   host_event_session --headless   input injected into the headless screen
 //   host_event_session --xdotool    a real display (SDL), input sent by xdotool
-#include "EventForm.h"
-#include "HeadlessDriver.h"
-#include "XdotoolDriver.h"
 #include "platform/display/Display.h"
+#include "tests/support/EventForm.h"
+#include "tests/support/HeadlessDriver.h"
+#include "tests/support/XdotoolDriver.h"
 
 #include <cstdio>
 #include <memory>
@@ -17,16 +17,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (mode == "--headless" && !display::UseHeadless()) return 1;
-    hosttest::EventLog log;
+    support::EventLog log;
     try {
-        hosttest::EventForm form(log);
+        support::EventForm form(log);
         form.Show();
-        std::unique_ptr<hosttest::InputDriver> user;
+        std::unique_ptr<support::InputDriver> user;
         if (mode == "--headless")
-            user = std::make_unique<hosttest::HeadlessDriver>(*display::Headless());
+            user = std::make_unique<support::HeadlessDriver>(*display::Headless());
         else
-            user = std::make_unique<hosttest::XdotoolDriver>(hosttest::OnControl(form.lblName, 2, 2));
-        hosttest::RunSession(form, *user);
+            user = std::make_unique<support::XdotoolDriver>(support::OnControl(form.lblName, 2, 2));
+        support::RunSession(form, *user);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -2,8 +2,8 @@
 // scrolled by what the control reports, and the same gestures on the headless screen end
 // at the same place.
 #include "platform/gdi/Picture.h"
-#include "tests/e2e/Session.h"
-#include "tests/render/scroll/MapPattern.h"
+#include "tests/support/MapPattern.h"
+#include "tests/support/Session.h"
 
 #include <array>
 #include <cstdio>
@@ -23,7 +23,7 @@ struct Session {
 
 Session RunSession(const std::string& command) {
     Session s;
-    e2e::CommandOutput run = e2e::RunCommand(command);
+    support::CommandOutput run = support::RunCommand(command);
     s.output = std::move(run.output);
     s.status = run.status;
     std::istringstream lines(s.output);
@@ -44,10 +44,10 @@ std::string Mismatch(const std::string& png, int32_t originX, int32_t originY) {
     if (view.width <= 0 || view.height <= 0) return "an empty picture";
     for (int32_t y = 0; y < view.height; ++y)
         for (int32_t x = 0; x < view.width; ++x)
-            if (view.At(x, y) != scrolltest::MapPixel(x + originX, y + originY)) {
+            if (view.At(x, y) != support::MapPixel(x + originX, y + originY)) {
                 char what[128];
                 std::snprintf(what, sizeof what, "view %d,%d shows 0x%06X, the map 0x%06X", x, y,
-                              view.At(x, y), scrolltest::MapPixel(x + originX, y + originY));
+                              view.At(x, y), support::MapPixel(x + originX, y + originY));
                 return what;
             }
     return {};

@@ -5,11 +5,11 @@
 //   scroll_e2e_session --xdotool OUT.png    a real display (SDL), input sent by xdotool,
 //                                           the picture read back from the X server
 // Output: "SCROLL h v" (GetScrollValues, map pixels) and "BARS h v" (the bars' positions).
-#include "HeadlessDriver.h"
-#include "XdotoolDriver.h"
 #include "platform/ole/Dispatch.h"
-#include "tests/e2e/MapSession.h"
-#include "tests/e2e/Session.h"
+#include "tests/support/HeadlessDriver.h"
+#include "tests/support/MapSession.h"
+#include "tests/support/Session.h"
+#include "tests/support/XdotoolDriver.h"
 
 #include <cstdio>
 #include <memory>
@@ -30,20 +30,20 @@ int32_t BarPos(HWND hwnd, int bar) {
 
 int Run(bool real, const char* out) {
     host::Form form(u"fScroll");
-    host::ControlSite* site = e2e::ShowMapControl(form, u"Scrolling", real);
+    host::ControlSite* site = support::ShowMapControl(form, u"Scrolling", real);
     if (!site) return 2;
     ole::Ref<ole::Dispatch> trgn = site->Dispatch();
 
     // The bars lie along the client area's bottom and right edges.
-    const RECT client = e2e::ClientOnScreen(site->hWnd());
+    const RECT client = support::ClientOnScreen(site->hWnd());
     const POINT thumb{client.Left + kArrow + 5, client.Bottom + 8};
     const POINT down{client.Right + 8, client.Bottom - 9};
     const POINT home{client.Left + 50, client.Top + 50};
-    std::unique_ptr<hosttest::InputDriver> user;
+    std::unique_ptr<support::InputDriver> user;
     if (real)
-        user = std::make_unique<hosttest::XdotoolDriver>(home);
+        user = std::make_unique<support::XdotoolDriver>(home);
     else
-        user = std::make_unique<hosttest::HeadlessDriver>(*display::Headless());
+        user = std::make_unique<support::HeadlessDriver>(*display::Headless());
     user->Drag(thumb, {thumb.x + 60, thumb.y});
     user->Click(down);
     user->MoveTo(home);
@@ -54,14 +54,14 @@ int Run(bool real, const char* out) {
                     {ole::Variant::ByRef(h), ole::Variant::ByRef(v)});
     std::printf("SCROLL %d %d\n", h.ToInt32(), v.ToInt32());
     std::printf("BARS %d %d\n", BarPos(site->hWnd(), SB_HORZ), BarPos(site->hWnd(), SB_VERT));
-    const gdi::Image view = e2e::Shot(client, real);
+    const gdi::Image view = support::Shot(client, real);
     trgn = nullptr;
     form.Unload();
-    return e2e::WriteSessionPicture(view, out);
+    return support::WriteSessionPicture(view, out);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return e2e::SessionMain(argc, argv, &Run);
+    return support::SessionMain(argc, argv, &Run);
 }

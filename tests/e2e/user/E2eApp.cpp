@@ -3,11 +3,11 @@
 //   user_e2e_app --sdl OUT.png        real windows; prints "READY x y" when shown, runs
 //                                     until 'q' is typed, then takes an X screenshot
 //   user_e2e_app --headless OUT.png   the same gestures injected into the headless screen
-#include "XScreenshot.h"
 #include "platform/display/Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Picture.h"
 #include "platform/user/User.h"
+#include "tests/support/XScreenshot.h"
 
 #include <cstdio>
 #include <cstring>
@@ -138,7 +138,7 @@ gdi::Image XShot() {
     RECT r;
     GetWindowRect(g_form, &r);
     gdi::Image image{r.Right - r.Left, r.Bottom - r.Top, {}};
-    if (!ReadScreen(r.Left, r.Top, image.width, image.height, image.pixels)) return {};
+    if (!support::ReadScreen(r.Left, r.Top, image.width, image.height, image.pixels)) return {};
     return image;
 }
 

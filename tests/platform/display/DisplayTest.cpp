@@ -5,11 +5,14 @@
 #include "platform/display/SdlKeys.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+using HeadlessScreen = support::LiveCountTest;
 
 LRESULT FillProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_ERASEBKGND) {
@@ -34,7 +37,7 @@ HWND MakeFilled(int x, int y, COLORREF color) {
     return h;
 }
 
-TEST(HeadlessScreen, ShowsPresentedWindowsInTheirStackingOrder) {
+TEST_F(HeadlessScreen, ShowsPresentedWindowsInTheirStackingOrder) {
     display::HeadlessBackend* screen = display::UseHeadless();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(display::Headless(), screen);

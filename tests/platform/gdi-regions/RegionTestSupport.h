@@ -1,7 +1,9 @@
 #pragma once
-// Masks, independent pixel oracles and the leak-checking fixture of the region tests.
+// Masks, independent pixel oracles and the fixture of the region tests.
 #include "platform/gdi/RegionApi.h"
+#include "platform/gdi/RegionPriv.h"
 #include "platform/gdi/ScanConvert.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -50,8 +52,8 @@ inline bool IsCanonical(const gdi::Region& region) {
     pixman_region32_init_rects(&rebuilt, boxes.data(), int(boxes.size()));
     pixman_region32_t copy;
     pixman_region32_init(&copy);
-    pixman_region32_copy(&copy, region.Pixman());
-    const bool ok = pixman_region32_selfcheck(&copy) && pixman_region32_equal(&rebuilt, region.Pixman());
+    pixman_region32_copy(&copy, gdi::RegionPriv::Pixman(region));
+    const bool ok = pixman_region32_selfcheck(&copy) && pixman_region32_equal(&rebuilt, gdi::RegionPriv::Pixman(region));
     pixman_region32_fini(&copy);
     pixman_region32_fini(&rebuilt);
     return ok;
@@ -99,14 +101,6 @@ inline bool RoundRectOracle(const RECT& box, int64_t w, int64_t h, int32_t x, in
     return false;
 }
 
-// Every test leaves as many live regions as it found.
-class RegionTest : public testing::Test {
-protected:
-    void SetUp() override { m_live = gdi::LiveRegionCount(); }
-    void TearDown() override { EXPECT_EQ(gdi::LiveRegionCount(), m_live) << "regions leaked"; }
-
-private:
-    size_t m_live = 0;
-};
+using RegionTest = support::LiveCountTest;
 
 } // namespace regiontest

@@ -1,11 +1,17 @@
 // Pixel-exact figures on a 16x16 surface, compared with ASCII pictures.
-#include "GdiFixture.h"
 #include "platform/gdi/ScopedSelect.h"
+#include "tests/support/GdiFixture.h"
 
 #include <functional>
 
 namespace gdi::test {
 namespace {
+
+using support::GdiFixture;
+using support::Joined;
+using support::kBlack;
+using support::kRed;
+using support::kWhite;
 
 class DrawingTest : public GdiFixture {
 protected:

@@ -1,14 +1,19 @@
 // Renderings compared with golden PNGs: text in the stand-in font at escapement 0 and
 // 900, Latin and Cyrillic; a caption clipped at both edges; pens of width 1, 2 and 4.
-#include "Golden.h"
+#include "tests/support/Golden.h"
 
-#include "GdiFixture.h"
 #include "platform/gdi/ScopedSelect.h"
+#include "tests/support/GdiFixture.h"
 
 #include <cstring>
 
 namespace gdi::test {
 namespace {
+
+using support::ExpectMatchesGolden;
+using support::GdiFixture;
+using support::kBlack;
+using support::kRed;
 
 class Scene : public GdiFixture {
 protected:

@@ -1,13 +1,17 @@
 // The object table: stale, foreign and wrong-kind handles, deletion rules, stock
 // objects, the scope saver, and the small pure tables (colours, MulDiv).
-#include "GdiFixture.h"
 #include "platform/gdi/ScopedSelect.h"
+#include "tests/support/GdiFixture.h"
 
 #include <stdexcept>
 
 namespace gdi::test {
 namespace {
 
+using support::GdiFixture;
+using support::kBlack;
+using support::kRed;
+using support::kWhite;
 using ObjectsTest = GdiFixture;
 
 TEST_F(ObjectsTest, StaleAndWrongKindHandlesAreRefused) {

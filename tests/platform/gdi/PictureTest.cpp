@@ -1,10 +1,13 @@
 // Picture readers and the PNG writer: round trips, and damaged files refused.
 #include "platform/gdi/Picture.h"
 
-#include "GdiFixture.h"
+#include "tests/support/GdiFixture.h"
 
 namespace gdi::test {
 namespace {
+
+using support::GdiFixture;
+using support::kWhite;
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(uint8_t(v));

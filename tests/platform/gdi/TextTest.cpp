@@ -1,11 +1,16 @@
 // Fonts, text metrics and where text lands: cells, alignment, turning, clipping, DrawText.
-#include "GdiFixture.h"
 #include "platform/gdi/FontFace.h"
+#include "tests/support/GdiFixture.h"
 
 #include <cstring>
 
 namespace gdi::test {
 namespace {
+
+using support::GdiFixture;
+using support::kBlack;
+using support::kRed;
+using support::kWhite;
 
 class TextTest : public GdiFixture {
 protected:

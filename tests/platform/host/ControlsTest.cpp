@@ -1,14 +1,17 @@
 // The child controls one by one, driven through the headless screen: the text box's
 // editing keys, mouse selection and clipboard, the check box's Click rule, a disabled
 // frame, the image's drawing, focus on activation and by click, and tool tips.
-#include "EventForm.h"
 #include "HostFixture.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/host/ToolTip.h"
 #include "platform/user/DisplayBackend.h"
+#include "tests/support/EventForm.h"
 
 namespace hosttest {
 namespace {
+
+using support::EventForm;
+using support::OnControl;
 
 class ControlsTest : public HostTest {
 protected:

@@ -1,12 +1,16 @@
 // The form with every child control, driven through the headless screen: the events of
 // typing, Enter, focus moves by Tab and by click, the check box by key and mouse, a drag,
 // a resize and the close box, in order.
-#include "EventForm.h"
+#include "tests/support/EventForm.h"
 
 #include "HostFixture.h"
 
 namespace hosttest {
 namespace {
+
+using support::EventForm;
+using support::EventLog;
+using support::RunSession;
 
 class EventFormTest : public HostTest {};
 

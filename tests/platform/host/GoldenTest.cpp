@@ -2,19 +2,22 @@
 // form with every child control after some typing, and a tool window in the style of
 // the Tools window (bold titles laid over blank frame captions, a closed section,
 // check boxes, a centred text box, Cyrillic text in the Cyrillic character set).
-#include "../gdi/Golden.h"
+#include "tests/support/Golden.h"
 
-#include "EventForm.h"
 #include "HostFixture.h"
+#include "tests/support/EventForm.h"
 
 namespace hosttest {
 namespace {
+
+using support::EventForm;
+using support::EventLog;
 
 class GoldenTest : public HostTest {
 protected:
     void Expect(const host::Form& form, const char* name) {
         input->Settle();
-        gdi::test::ExpectMatchesGolden(screen->WindowShot(form.Hwnd()), name);
+        support::ExpectMatchesGolden(screen->WindowShot(form.Hwnd()), name);
     }
 };
 

@@ -1,19 +1,19 @@
 #pragma once
-// A headless screen and a virtual clock for tests of forms and controls, the user's
-// input through the headless driver, and the check that every window, timer, menu and
-// drawing object a test made is gone at its end.
-#include "HeadlessDriver.h"
+// A headless screen and a virtual clock for tests of forms and controls, and the user's
+// input through the headless driver; every test ends with the live counts where they
+// started.
 #include "platform/display/Display.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/user/Clock.h"
 #include "platform/user/User.h"
+#include "tests/support/HeadlessDriver.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace hosttest {
 
-class HostTest : public testing::Test {
+class HostTest : public support::LiveCountTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -22,11 +22,7 @@ protected:
 
     display::HeadlessBackend* screen = nullptr;
     user::VirtualClock clock;
-    std::unique_ptr<HeadlessDriver> input;
-
-private:
-    size_t m_windows = 0, m_timers = 0, m_menus = 0;
-    gdi::LiveCounts m_objects;
+    std::unique_ptr<support::HeadlessDriver> input;
 };
 
 } // namespace hosttest

@@ -3,6 +3,7 @@
 #include "platform/host/LeakReport.h"
 
 #include "HostFixture.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/host/Form.h"
 
 #include <algorithm>

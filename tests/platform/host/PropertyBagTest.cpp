@@ -5,6 +5,7 @@
 #include "platform/host/StdFont.h"
 #include "platform/host/StdPicture.h"
 #include "platform/ole/Array.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,12 +15,14 @@ namespace {
 
 using host::PropertyBag;
 using ole::Variant;
+using PropertyBagTest = support::LiveCountTest;
+using PropertyBagText = support::LiveCountTest;
 
 ole::Ref<host::StdFont> Font(std::u16string name, double size, bool bold = false) {
     return ole::MakeRef<host::StdFont>(std::move(name), size, bold);
 }
 
-TEST(PropertyBag, ValuesEqualToTheirDefaultAreLeftOut) {
+TEST_F(PropertyBagTest, ValuesEqualToTheirDefaultAreLeftOut) {
     auto tahoma = Font(u"Tahoma", 7);
     struct Row {
         const char* what;
@@ -51,7 +54,7 @@ TEST(PropertyBag, ValuesEqualToTheirDefaultAreLeftOut) {
     }
 }
 
-TEST(PropertyBag, ReadingGivesStoredValueOrDefault) {
+TEST_F(PropertyBagTest, ReadingGivesStoredValueOrDefault) {
     PropertyBag bag;
     bag.WriteProperty(u"GuideDistance", Variant(uint8_t(9)), Variant(uint8_t(5)));
     EXPECT_EQ(bag.ReadProperty(u"guidedistance", Variant(uint8_t(5))).ToInt32(), 9); // names ignore case
@@ -71,7 +74,7 @@ TEST(PropertyBag, ReadingGivesStoredValueOrDefault) {
     EXPECT_EQ(bag.Entries()[0].value.ToInt32(), 3);
 }
 
-TEST(PropertyBag, ReadingAFontGivesTheStoredObject) {
+TEST_F(PropertyBagTest, ReadingAFontGivesTheStoredObject) {
     PropertyBag bag;
     auto font = Font(u"Courier New", 10, true);
     bag.WriteProperty(u"Font", Variant(font), Variant(Font(u"Tahoma", 7)));
@@ -117,7 +120,7 @@ PropertyBag EveryKind() {
     return bag;
 }
 
-TEST(PropertyBagText, EveryKindSurvivesARoundTrip) {
+TEST_F(PropertyBagText, EveryKindSurvivesARoundTrip) {
     PropertyBag bag = EveryKind();
     std::string text = host::WriteBagText(bag);
     PropertyBag back = host::ReadBagText(text);
@@ -125,7 +128,7 @@ TEST(PropertyBagText, EveryKindSurvivesARoundTrip) {
     EXPECT_EQ(host::WriteBagText(back), text);
 }
 
-TEST(PropertyBagText, TextIsReadable) {
+TEST_F(PropertyBagText, TextIsReadable) {
     PropertyBag bag;
     bag.WriteProperty(u"BackColor", Variant(int32_t(0x80000005)));
     bag.WriteProperty(u"Caption", Variant(u"\u0415\u0412 \"x\""));
@@ -142,7 +145,7 @@ TEST(PropertyBagText, TextIsReadable) {
                                        "Shape = Points 0 (0 0, 50 50)\n");
 }
 
-TEST(PropertyBagText, HandWrittenTextIsAccepted) {
+TEST_F(PropertyBagText, HandWrittenTextIsAccepted) {
     PropertyBag bag = host::ReadBagText("\xEF\xBB\xBF# settings\r\n"
                                         "\n"
                                         "  GuideDistance=Byte 9   \r\n"
@@ -158,7 +161,7 @@ TEST(PropertyBagText, HandWrittenTextIsAccepted) {
     EXPECT_EQ(bag.ReadProperty(u"Shape").ToArray().Count(), 0u);
 }
 
-TEST(PropertyBagText, DamagedTextIsRefusedWithItsLine) {
+TEST_F(PropertyBagText, DamagedTextIsRefusedWithItsLine) {
     struct Row {
         const char* text;
         int line;
@@ -204,14 +207,14 @@ TEST(PropertyBagText, DamagedTextIsRefusedWithItsLine) {
     }
 }
 
-TEST(PropertyBagText, DeepNestingIsRefused) {
+TEST_F(PropertyBagText, DeepNestingIsRefused) {
     std::string text = "A = ";
     for (int i = 0; i < 100; ++i)
         text += "Array 0 (";
     EXPECT_THROW((void)host::ReadBagText(text), host::BagTextError);
 }
 
-TEST(PropertyBagText, SettingsHoldOneBagPerControl) {
+TEST_F(PropertyBagText, SettingsHoldOneBagPerControl) {
     PropertyBag first, second;
     first.WriteProperty(u"BackgroundPictureHeight", Variant(int32_t(0)));
     first.WriteProperty(u"Font", Variant(Font(u"Tahoma", 8.25)));
@@ -227,7 +230,7 @@ TEST(PropertyBagText, SettingsHoldOneBagPerControl) {
     EXPECT_THROW((void)host::ReadSettingsText("[A]\n[a]\n"), host::BagTextError);
 }
 
-TEST(PropertyBagText, ObjectsThatCannotBeStoredAreRefused) {
+TEST_F(PropertyBagText, ObjectsThatCannotBeStoredAreRefused) {
     PropertyBag bag;
     bag.WriteProperty(u"Other", Variant(ole::MakeRef<ole::Dispatch>()));
     try {

@@ -4,16 +4,16 @@
 #include "platform/host/FileErrors.h"
 #include "platform/host/LineReader.h"
 #include "platform/host/ReplaceFileWriter.h"
-#include "tests/platform/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-using hosttest::ReadBytes;
-using hosttest::TempFolder;
-using hosttest::WriteBytes;
+using support::ReadBytes;
+using support::TempFolder;
+using support::WriteBytes;
 
 std::vector<std::string> Lines(std::string_view bytes) {
     std::vector<std::string> out;

@@ -2,7 +2,8 @@
 #include "platform/ole/TarnAutomation.h"
 #include "platform/ole/Types.h"
 #include "tests/platform/ole/Gadget.h"
-#include "tests/platform/ole/TestSupport.h"
+#include "tests/support/AutomationCalls.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -13,17 +14,20 @@ extern "C" int CApiScenario(void);
 
 namespace {
 
-using oletest::CLong;
-using oletest::CRefTo;
-using oletest::CText;
-using oletest::LastCError;
+using support::CLong;
+using support::CRefTo;
+using support::CText;
+using support::LastCError;
 
-class CApiTest : public ::testing::Test {
+class CApiTest : public support::LiveCountTest {
 protected:
-    void SetUp() override { ASSERT_EQ(TarnCreateObject("TarnOleTest.Gadget", &gadget), 0); }
+    void SetUp() override {
+        LiveCountTest::SetUp();
+        ASSERT_EQ(TarnCreateObject("TarnOleTest.Gadget", &gadget), 0);
+    }
     void TearDown() override {
         TarnRelease(gadget);
-        EXPECT_EQ(ole::Object::LiveCount(), m_liveAtStart);
+        LiveCountTest::TearDown();
     }
 
     TarnResult Call(int32_t dispid, uint16_t kind, std::vector<TarnVariant> args = {}) {
@@ -31,7 +35,6 @@ protected:
         return TarnInvoke(gadget, dispid, kind, args.data(), uint32_t(args.size()), &result);
     }
 
-    int64_t m_liveAtStart = ole::Object::LiveCount();
     TarnObject* gadget = nullptr;
     TarnVariant result{};
 };
@@ -55,7 +58,7 @@ TEST_F(CApiTest, ByReferenceArgumentsComeBackToTheCaller) {
 TEST_F(CApiTest, FailedCallsLeaveAReadableError) {
     TarnVariant number = CLong(457);
     EXPECT_EQ(Call(oletest::kFail, TARN_METHOD, {number}), DISP_E_EXCEPTION);
-    oletest::CError e = LastCError();
+    support::CError e = LastCError();
     EXPECT_EQ(uint32_t(e.code), 0x800A01C9u);
     EXPECT_EQ(e.number, 457);
     EXPECT_EQ(e.source, "Gadget");

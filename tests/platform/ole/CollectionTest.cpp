@@ -3,7 +3,8 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/ole/Enumerator.h"
 #include "platform/ole/TextCompare.h"
-#include "tests/platform/ole/TestSupport.h"
+#include "tests/support/AutomationCalls.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@ namespace {
 
 using ole::Collection;
 using ole::Variant;
-using oletest::ErrorOf;
+using support::ErrorOf;
+using CollectionTest = support::LiveCountTest;
+using Enumerator = support::LiveCountTest;
 
 std::u16string Contents(const Collection& c) {
     std::u16string out;
@@ -20,7 +23,7 @@ std::u16string Contents(const Collection& c) {
     return out;
 }
 
-TEST(Collection, PositionsKeysAndTheirErrors) {
+TEST_F(CollectionTest, PositionsKeysAndTheirErrors) {
     Collection c;
     c.Add(u"a", u"Alpha");
     c.Add(u"b");
@@ -51,7 +54,7 @@ TEST(Collection, PositionsKeysAndTheirErrors) {
     EXPECT_EQ(Contents(c), u"abc");
 }
 
-TEST(Collection, RemoveClosesTheGapAndFreesTheKey) {
+TEST_F(CollectionTest, RemoveClosesTheGapAndFreesTheKey) {
     Collection c;
     c.Add(u"a", u"A");
     c.Add(u"b", u"B");
@@ -68,7 +71,7 @@ TEST(Collection, RemoveClosesTheGapAndFreesTheKey) {
     EXPECT_EQ(Contents(c), u"cb2");
 }
 
-TEST(Collection, BeforeAndAfterNameAnExistingMember) {
+TEST_F(CollectionTest, BeforeAndAfterNameAnExistingMember) {
     Collection c;
     c.Add(u"b", u"B");
     c.Add(u"d");
@@ -83,7 +86,7 @@ TEST(Collection, BeforeAndAfterNameAnExistingMember) {
     EXPECT_EQ(c.Count(), 5);
 }
 
-TEST(Enumerator, WalksACopyInOrder) {
+TEST_F(Enumerator, WalksACopyInOrder) {
     Collection c;
     for (char16_t ch : std::u16string(u"xyz"))
         c.Add(std::u16string(1, ch));

@@ -2,6 +2,7 @@
 
 #include "platform/ole/Array.h"
 #include "tests/platform/ole/Gadget.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,16 @@ namespace {
 using namespace ole;
 using namespace oletest;
 
-class DispatchTest : public ::testing::Test {
+class DispatchTest : public support::LiveCountTest {
 protected:
+    void SetUp() override {
+        LiveCountTest::SetUp();
+        gadget = MakeRef<Gadget>();
+    }
     void TearDown() override {
         gadget = nullptr;
         result = Variant();
-        EXPECT_EQ(Object::LiveCount(), m_liveAtStart);
+        LiveCountTest::TearDown();
     }
 
     HRESULT Call(DISPID id, uint16_t flags, std::vector<Variant> args = {}) {
@@ -23,8 +28,7 @@ protected:
         return gadget->Invoke(id, flags, args, &result, &error);
     }
 
-    int64_t m_liveAtStart = Object::LiveCount();
-    Ref<Gadget> gadget = MakeRef<Gadget>();
+    Ref<Gadget> gadget;
     Variant result;
     ErrorInfo error;
 };

@@ -1,5 +1,6 @@
 #include "platform/ole/EventSource.h"
 #include "tests/platform/ole/Gadget.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,19 +52,20 @@ public:
     HRESULT failWith = S_OK;
 };
 
-class EventsTest : public ::testing::Test {
+class EventsTest : public support::LiveCountTest {
 protected:
     void SetUp() override {
         SetErrorHook([this](const core::RuntimeError& e) { reported.push_back(e.number); });
+        LiveCountTest::SetUp();
+        gadget = MakeRef<Gadget>();
     }
     void TearDown() override {
-        SetErrorHook(nullptr);
         gadget = nullptr;
-        EXPECT_EQ(Object::LiveCount(), m_liveAtStart);
+        LiveCountTest::TearDown();
+        SetErrorHook(nullptr);
     }
 
-    int64_t m_liveAtStart = Object::LiveCount();
-    Ref<Gadget> gadget = MakeRef<Gadget>();
+    Ref<Gadget> gadget;
     std::vector<int32_t> reported;
 };
 

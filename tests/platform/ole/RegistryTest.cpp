@@ -2,6 +2,7 @@
 #include "platform/ole/ClassRegistry.h"
 #include "platform/ole/RegistrationFile.h"
 #include "tests/platform/ole/Gadget.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <dlfcn.h>
 #include <filesystem>
@@ -14,6 +15,7 @@ namespace {
 
 using namespace ole;
 namespace fs = std::filesystem;
+using ClassRegistry = support::LiveCountTest;
 
 // The description of the error CreateObject raises, after checking its number.
 std::u16string CreateError(std::u16string_view progId) {
@@ -36,7 +38,7 @@ std::string ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path().string();
 }
 
-TEST(ClassRegistry, LoadsALibraryOnFirstUse) {
+TEST_F(ClassRegistry, LoadsALibraryOnFirstUse) {
     std::string path = ProgramFolder() + "/libtarnole_lazy.so";
     ASSERT_EQ(dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "nothing loads it before";
     Ref<Dispatch> thing = CreateObject(u"tarnolelazy.THING");
@@ -46,7 +48,7 @@ TEST(ClassRegistry, LoadsALibraryOnFirstUse) {
     if (handle) dlclose(handle); // drops only the reference NOLOAD took
 }
 
-TEST(ClassRegistry, CreatesRegisteredClassesByProgID) {
+TEST_F(ClassRegistry, CreatesRegisteredClassesByProgID) {
     int64_t live = Object::LiveCount();
     {
         Ref<Dispatch> a = CreateObject(u"TarnOleTest.Gadget");
@@ -59,14 +61,14 @@ TEST(ClassRegistry, CreatesRegisteredClassesByProgID) {
     EXPECT_EQ(Object::LiveCount(), live);
 }
 
-TEST(ClassRegistry, RefusesWhatCannotBeCreated) {
+TEST_F(ClassRegistry, RefusesWhatCannotBeCreated) {
     EXPECT_TRUE(Mentions(CreateError(u"TarnOleTest.Nope"), u"no registered library"));
     EXPECT_TRUE(Mentions(CreateError(u"TarnOleTest.Ghost"), u"does not provide"));
     EXPECT_TRUE(Mentions(CreateError(u"TarnOleTest.Hidden"), u"can't be created by a host"));
     EXPECT_TRUE(Mentions(CreateError(u""), u"no registered library"));
 }
 
-TEST(ClassRegistry, AMissingLibraryIsAClearError) {
+TEST_F(ClassRegistry, AMissingLibraryIsAClearError) {
     fs::path folder = fs::temp_directory_path() / ("tarn-registry-" + std::to_string(getpid()));
     fs::create_directories(folder);
     std::ofstream(folder / "Broken.tarnreg")
@@ -77,7 +79,7 @@ TEST(ClassRegistry, AMissingLibraryIsAClearError) {
     fs::remove_all(folder);
 }
 
-TEST(ClassRegistry, AppGlobalObjectsAreOnePerThread) {
+TEST_F(ClassRegistry, AppGlobalObjectsAreOnePerThread) {
     Ref<Dispatch> first = CreateObject(u"TarnOleTest.Global");
     EXPECT_EQ(CreateObject(u"tarnoletest.global").Get(), first.Get());
     EXPECT_EQ(GetAppObject(u"TarnOleTest.Global").Get(), first.Get());
@@ -99,7 +101,7 @@ TEST(ClassRegistry, AppGlobalObjectsAreOnePerThread) {
     }
 }
 
-TEST(ClassRegistry, ClassesRegisteredInProcess) {
+TEST_F(ClassRegistry, ClassesRegisteredInProcess) {
     static const ClassInfo info{u"TarnOleTest.InProcess", kClassCreatable,
                                 [] { return Ref<Dispatch>(MakeRef<oletest::Gadget>()); }};
     RegisterClass(info);

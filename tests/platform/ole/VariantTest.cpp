@@ -4,7 +4,8 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/ole/Array.h"
 #include "platform/ole/Dispatch.h"
-#include "tests/platform/ole/TestSupport.h"
+#include "tests/support/AutomationCalls.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@
 namespace {
 
 using ole::Variant;
-using oletest::ErrorOf;
+using support::ErrorOf;
+using VariantTest = support::LiveCountTest;
 
 std::string Describe(const Variant& v) {
     try {
@@ -30,7 +32,7 @@ struct IntegerRow {
     int32_t errorByte, errorInt16, errorInt32;
 };
 
-TEST(Variant, IntegerConversionsRoundHalvesToEvenAndOverflow) {
+TEST_F(VariantTest, IntegerConversionsRoundHalvesToEvenAndOverflow) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const IntegerRow rows[] = {
         {0.5, 0, 0, 0, 0},
@@ -74,7 +76,7 @@ TEST(Variant, IntegerConversionsRoundHalvesToEvenAndOverflow) {
     }
 }
 
-TEST(Variant, ColoursAcceptBothReadingsOf32Bits) {
+TEST_F(VariantTest, ColoursAcceptBothReadingsOf32Bits) {
     const struct {
         Variant input;
         OLE_COLOR expected;
@@ -95,7 +97,7 @@ TEST(Variant, ColoursAcceptBothReadingsOf32Bits) {
     }
 }
 
-TEST(Variant, TextOfValues) {
+TEST_F(VariantTest, TextOfValues) {
     const struct {
         Variant input;
         std::u16string expected;
@@ -124,7 +126,7 @@ TEST(Variant, TextOfValues) {
         EXPECT_EQ(ErrorOf([&] { (void)v.ToString(); }), core::kErrTypeMismatch) << Describe(v);
 }
 
-TEST(Variant, Booleans) {
+TEST_F(VariantTest, Booleans) {
     const struct {
         Variant input;
         bool expected;
@@ -150,7 +152,7 @@ TEST(Variant, Booleans) {
     EXPECT_EQ(Variant(false).ToInt32(), VARIANT_FALSE);
 }
 
-TEST(Variant, SinglesAndDoubles) {
+TEST_F(VariantTest, SinglesAndDoubles) {
     EXPECT_EQ(Variant(u"2.5e1").ToDouble(), 25);
     EXPECT_EQ(Variant(1e300).ToDouble(), 1e300);
     EXPECT_EQ(ErrorOf([] { (void)Variant(1e39).ToSingle(); }), core::kErrOverflow);
@@ -158,7 +160,7 @@ TEST(Variant, SinglesAndDoubles) {
     EXPECT_EQ(ErrorOf([] { (void)Variant(u"1,5").ToDouble(); }), core::kErrTypeMismatch);
 }
 
-TEST(Variant, CopyingDeepCopiesArraysAndSharesObjects) {
+TEST_F(VariantTest, CopyingDeepCopiesArraysAndSharesObjects) {
     Variant original(ole::Array::OfPoints({{1, 2}, {3, 4}}));
     Variant copy = original;
     copy.ToArray().Points()[0].X = 99;
@@ -177,7 +179,7 @@ TEST(Variant, CopyingDeepCopiesArraysAndSharesObjects) {
     EXPECT_EQ(object->RefCount(), 3);
 }
 
-TEST(Variant, ArraysKeepTheirBounds) {
+TEST_F(VariantTest, ArraysKeepTheirBounds) {
     ole::Array empty;
     EXPECT_EQ(empty.LowerBound(), 0);
     EXPECT_EQ(empty.UpperBound(), -1);
@@ -194,7 +196,7 @@ TEST(Variant, ArraysKeepTheirBounds) {
     EXPECT_NO_THROW((void)high.PointAt(std::numeric_limits<int32_t>::max()));
 }
 
-TEST(Variant, ByReferenceReachesTheCallersVariant) {
+TEST_F(VariantTest, ByReferenceReachesTheCallersVariant) {
     Variant callers(5);
     Variant ref = Variant::ByRef(callers);
     EXPECT_EQ(ref.Type(), ole::VarType::ByRef);

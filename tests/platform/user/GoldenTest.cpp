@@ -1,6 +1,6 @@
 // The platform's own look, compared with golden PNGs in tests/golden/user/: a window
 // with caption and menu bar, a tool window, and both scroll bars in each look.
-#include "../gdi/Golden.h"
+#include "tests/support/Golden.h"
 
 #include "UserFixture.h"
 
@@ -11,7 +11,7 @@ class GoldenTest : public UserTest {
 protected:
     void Expect(HWND hwnd, const char* name) {
         Pump();
-        gdi::test::ExpectMatchesGolden(screen->WindowShot(hwnd), name);
+        support::ExpectMatchesGolden(screen->WindowShot(hwnd), name);
     }
     void SetBars(HWND h) {
         SCROLLINFO v{sizeof(SCROLLINFO), SIF_ALL, 0, 99, 25, 30, 0};
@@ -89,7 +89,7 @@ TEST_F(GoldenTest, PopupMenuWithCheckShortcutAndSubmenu) {
             screen->MoveMouse(copy.Left + 10, copy.Top + 5);
         } else if (idles == 2) {
             Pump();
-            gdi::test::ExpectMatchesGolden(screen->WindowShot(HWND(popupWindow)), "popup_menu");
+            support::ExpectMatchesGolden(screen->WindowShot(HWND(popupWindow)), "popup_menu");
             screen->KeyDown(VK_ESCAPE);
         }
         return std::nullopt;

@@ -1,5 +1,6 @@
 // Update areas and WM_PAINT, erasing, and what a window's DC may touch.
 #include "UserFixture.h"
+#include "platform/gdi/Gdi.h"
 
 #include <cstring>
 

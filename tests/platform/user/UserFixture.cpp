@@ -25,10 +25,7 @@ void UserTest::SetUp() {
     wc.hCursor = LoadCursorA(0, IDC_ARROW);
     wc.lpszClassName = kClass;
     RegisterClassA(&wc); // fails harmlessly when an earlier test registered it
-    m_windows = user::LiveWindowCount();
-    m_timers = user::LiveTimerCount();
-    m_menus = user::LiveMenuCount();
-    m_objects = gdi::CountLiveObjects();
+    LiveCountTest::SetUp();
 }
 
 void UserTest::TearDown() {
@@ -38,11 +35,7 @@ void UserTest::TearDown() {
     Pump();
     while (screen->PendingInput())
         Pump();
-    EXPECT_EQ(user::LiveWindowCount(), m_windows);
-    EXPECT_EQ(user::LiveTimerCount(), m_timers);
-    EXPECT_EQ(user::LiveMenuCount(), m_menus);
-    EXPECT_EQ(gdi::CountLiveObjects(), m_objects);
-    EXPECT_EQ(user::LivePropertyCount(), 0u);
+    LiveCountTest::TearDown();
     ReleaseCapture();
     s_current = nullptr;
     user::SetClock(nullptr);

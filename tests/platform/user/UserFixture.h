@@ -1,10 +1,10 @@
 #pragma once
-// A headless screen, a virtual clock, a window class that records what reaches it, and
-// the check that every window, timer, menu and drawing object made in a test is gone.
+// A headless screen, a virtual clock and a window class that records what reaches it;
+// every test ends with the live counts where they started.
 #include "platform/display/Display.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/user/Clock.h"
 #include "platform/user/User.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ struct Received {
 // Answers a message itself when it returns a value; otherwise DefWindowProcA does.
 using Handler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
 
-class UserTest : public ::testing::Test {
+class UserTest : public support::LiveCountTest {
 protected:
     static constexpr const char* kClass = "TarnTestWindow";
 
@@ -48,8 +48,6 @@ private:
     static UserTest* s_current;
 
     std::vector<HWND> m_made;
-    size_t m_windows = 0, m_timers = 0, m_menus = 0;
-    gdi::LiveCounts m_objects;
 };
 
 } // namespace usertest

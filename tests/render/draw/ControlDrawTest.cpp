@@ -2,12 +2,17 @@
 // a designer and a picture-less control show, painting onto a host's DC and onto the
 // window, the stacking order BringToFront leaves, the back colour's timing, resizing and
 // the GDI objects the layers hold.
-#include "DrawnControl.h"
 #include "platform/gdi/Gdi.h"
 #include "render/XorDraw.h"
+#include "tests/support/DrawnControl.h"
 
 namespace render_test {
 namespace {
+
+using support::Add;
+using support::DrawnControl;
+using support::kTwips;
+using support::Stripes;
 
 constexpr COLORREF kBack = RGB(200, 230, 200);
 constexpr std::string_view kGreenBack = "[TRGN1]\nBorderStyle = Long 0\nBackColor = Long 13166280\n";

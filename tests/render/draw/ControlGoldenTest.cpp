@@ -1,11 +1,15 @@
 // The region control's window as the screen shows it, compared with golden PNGs in
 // tests/golden/render/: the back colour alone, a map over a picture at zoom 1 and 2,
 // centring, captions, the painting order, guide lines and what Redraw False keeps.
-#include "DrawnControl.h"
-#include "tests/platform/gdi/Golden.h"
+#include "tests/support/DrawnControl.h"
+#include "tests/support/Golden.h"
 
 namespace render_test {
 namespace {
+
+using support::Add;
+using support::DrawnControl;
+using support::Stripes;
 
 constexpr COLORREF kButtonFace = RGB(192, 192, 192); // the picture layer beyond the picture
 constexpr COLORREF kBack = RGB(200, 230, 200);
@@ -13,7 +17,7 @@ constexpr std::string_view kGreenBack = "[TRGN1]\nBorderStyle = Long 0\nBackColo
 
 class ControlGolden : public DrawnControl {
 protected:
-    void Expect(const char* name) { gdi::test::ExpectMatchesGolden(Shot(), name); }
+    void Expect(const char* name) { support::ExpectMatchesGolden(Shot(), name); }
 
     // Two elements of the map 60 x 40 over which the zoom tests look.
     static void SmallMap(TRGN& c) {
@@ -61,7 +65,7 @@ TEST_F(ControlGolden, AMapSmallerThanTheControlIsCentredRoundingHalvesToEven) {
     EXPECT_NE(at(61, 43), kBack) << "the picture's last pixel";
     EXPECT_EQ(at(62, 43), kBack);
     EXPECT_EQ(at(61, 44), kBack);
-    gdi::test::ExpectMatchesGolden(shot, "centred_odd");
+    support::ExpectMatchesGolden(shot, "centred_odd");
 }
 
 TEST_F(ControlGolden, CaptionsRunAcrossOrUpAndAreCutToTheirBox) {
@@ -124,7 +128,7 @@ TEST_F(ControlGolden, GuideLinesSpanTheMapOnlyInEditMode) {
     EXPECT_EQ(at(20, 33), onPicture);
     EXPECT_EQ(at(79, 33), onLayer);
     EXPECT_EQ(at(80, 33), kBack);
-    gdi::test::ExpectMatchesGolden(shot, "guide_lines");
+    support::ExpectMatchesGolden(shot, "guide_lines");
 
     c.PutEditMode(false);
     c.Draw(rebuild, clear, select);

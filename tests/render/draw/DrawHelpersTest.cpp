@@ -6,13 +6,13 @@
 #include "render/OffscreenSurface.h"
 #include "render/XorDraw.h"
 #include "render/mAPIAndCallbacks.h"
-#include "tests/platform/gdi/GdiFixture.h"
+#include "tests/support/GdiFixture.h"
 
 #include <cstring>
 
 namespace {
 
-using gdi::test::GdiFixture;
+using support::GdiFixture;
 
 TEST(TranslateColor, GivesRgbOrMinusOneWhenTheColourNamesNothing) {
     struct Case {

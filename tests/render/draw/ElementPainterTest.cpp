@@ -4,16 +4,16 @@
 #include "render/ElementPainter.h"
 
 #include "platform/host/FontScope.h"
-#include "tests/platform/gdi/GdiFixture.h"
+#include "tests/support/GdiFixture.h"
 
 namespace {
 
-using gdi::test::kBlack;
-using gdi::test::kWhite;
+using support::kBlack;
+using support::kWhite;
 constexpr COLORREF kFill = RGB(255, 0, 0);
 constexpr COLORREF kText = RGB(0, 0, 0);
 
-class ElementPainterTest : public gdi::test::GdiFixture {
+class ElementPainterTest : public support::GdiFixture {
 protected:
     ElementPainterTest() : GdiFixture(160, 120) {}
 

@@ -31,13 +31,13 @@ TRGN& ScrollFixture::Place(int32_t width, int32_t height, std::string_view setti
 }
 
 void ScrollFixture::ShowMap(int32_t width, int32_t height) {
-    map = MapImage(width, height);
+    map = support::MapImage(width, height);
     control->PutRefBackgroundPicture(host::StdPicture::FromImage(map));
     Settle();
 }
 
 void ScrollFixture::Resize(int32_t width, int32_t height) {
-    Site().Move(0, 0, float(width * render_test::kTwips), float(height * render_test::kTwips));
+    Site().Move(0, 0, float(width * support::kTwips), float(height * support::kTwips));
     Settle();
 }
 

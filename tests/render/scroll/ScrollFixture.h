@@ -1,9 +1,9 @@
 #pragma once
 // The drawn control of the rendering tests, with its 3D border, over the test map; its
 // scroll bars are read from the control's window, as a user sees them.
-#include "MapPattern.h"
 #include "platform/user/Clock.h"
-#include "tests/render/draw/DrawnControl.h"
+#include "tests/support/DrawnControl.h"
+#include "tests/support/MapPattern.h"
 
 #include <iosfwd>
 #include <string>
@@ -23,7 +23,7 @@ void PrintTo(const WindowBar& bar, std::ostream* os);
 
 constexpr std::string_view kBorder3d = "[TRGN1]\n";
 
-class ScrollFixture : public render_test::DrawnControl {
+class ScrollFixture : public support::DrawnControl {
 protected:
     // Time stands still but for the pause after each click: no arrow repeats, and no two
     // clicks make a double click.

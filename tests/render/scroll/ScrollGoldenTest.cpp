@@ -1,8 +1,8 @@
 // A scrolled map with both bars, in the regular and the flat look, compared with golden
 // PNGs in tests/golden/scroll/: the control's whole window, border and bars included.
-#include "../../platform/gdi/Golden.h"
 #include "ScrollFixture.h"
 #include "platform/ole/Array.h"
+#include "tests/support/Golden.h"
 
 namespace scrolltest {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(ScrollGolden, ScrolledMapWithBothBars) {
         screen->MoveMouse(client.Right + 60, client.Bottom + 60);
         Settle();
         ASSERT_EQ(ScrollValues(), (POINTAPI{40, Bar(SB_VERT).page}));
-        gdi::test::ExpectMatchesGolden(screen->WindowShot(Hwnd()), row.name);
+        support::ExpectMatchesGolden(screen->WindowShot(Hwnd()), row.name);
     }
 }
 

@@ -65,7 +65,7 @@ TEST_F(EnsureVisibleTest, TheCentreComesToTheMiddleAsFarAsTheBarsGo) {
             const int32_t margin = row.mapHeight < 400 ? 50 : 0;
             EXPECT_EQ(View().At(row.element.Left + 5 - row.to.X, row.element.Top + 5 + margin - row.to.Y),
                       0xFFFFFFu);
-            EXPECT_EQ(View().At(300, 60), MapPixel(300 + row.to.X, 60 - margin + row.to.Y));
+            EXPECT_EQ(View().At(300, 60), support::MapPixel(300 + row.to.X, 60 - margin + row.to.Y));
         }
     }
 }

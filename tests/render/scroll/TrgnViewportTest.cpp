@@ -2,6 +2,7 @@
 // view a resize leaves.
 #include "ScrollFixture.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/gdi/Gdi.h"
 
 #include <optional>
 

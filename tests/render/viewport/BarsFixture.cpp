@@ -1,6 +1,5 @@
 #include "BarsFixture.h"
 
-#include "platform/ole/ClassRegistry.h"
 #include "platform/ole/Errors.h"
 
 namespace rendertest {
@@ -25,11 +24,7 @@ void BarsTest::SetUp() {
         return RegisterClassA(&wc);
     }();
     ASSERT_NE(registered, 0);
-    m_windows = user::LiveWindowCount();
-    m_timers = user::LiveTimerCount();
-    m_properties = user::LivePropertyCount();
-    m_objects = ole::Object::LiveCount();
-    m_gdi = gdi::CountLiveObjects();
+    LiveCountTest::SetUp();
     m_form = CreateWindowExA(0, "BarsTestControl", "Form", WS_POPUP | WS_VISIBLE, 0, 0, 700, 500, 0, 0, 0,
                              nullptr);
     ASSERT_NE(m_form, 0u);
@@ -40,12 +35,7 @@ void BarsTest::TearDown() {
     Pump();
     while (screen->PendingInput())
         Pump();
-    ole::ReleaseAppObjects();
-    EXPECT_EQ(user::LiveWindowCount(), m_windows);
-    EXPECT_EQ(user::LiveTimerCount(), m_timers);
-    EXPECT_EQ(user::LivePropertyCount(), m_properties);
-    EXPECT_EQ(ole::Object::LiveCount(), m_objects);
-    EXPECT_EQ(gdi::CountLiveObjects(), m_gdi);
+    LiveCountTest::TearDown();
     EXPECT_EQ(errors, std::vector<std::string>{});
     ReleaseCapture();
     ole::SetErrorHook(nullptr);

@@ -1,12 +1,12 @@
 #pragma once
-// A control window on a form of the headless display, the scroll bar wrapper bound to it
-// through TarnHook (found by ProgID, never linked), and the check that windows, window
-// properties, timers, drawing objects and automation objects end where they started.
+// A control window on a form of the headless display and the scroll bar wrapper bound to
+// it through TarnHook (found by ProgID, never linked); every test ends with the live
+// counts where they started and no error reported.
 #include "platform/display/Display.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/user/Clock.h"
 #include "platform/user/User.h"
 #include "render/cScrollBars.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ private:
     void Record(char kind, int32_t bar) { events.push_back({kind, bar, bars ? bars->Value(bar) : 0}); }
 };
 
-class BarsTest : public testing::Test {
+class BarsTest : public support::LiveCountTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -65,9 +65,6 @@ private:
 
     HWND m_form = 0;
     std::vector<WPARAM> m_vscroll;
-    size_t m_windows = 0, m_timers = 0, m_properties = 0;
-    int64_t m_objects = 0;
-    gdi::LiveCounts m_gdi;
 };
 
 } // namespace rendertest

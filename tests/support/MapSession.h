@@ -8,14 +8,14 @@
 #include "platform/host/Form.h"
 #include "platform/host/StdPicture.h"
 #include "platform/ole/Dispatch.h"
-#include "tests/e2e/user/XScreenshot.h"
-#include "tests/render/scroll/MapPattern.h"
+#include "tests/support/MapPattern.h"
+#include "tests/support/Twips.h"
+#include "tests/support/XScreenshot.h"
 
 #include <cstdio>
 
-namespace e2e {
+namespace support {
 
-constexpr float kTwips = 15;
 constexpr DISPID kBackgroundPicture = 0x6803000F;
 
 // Shows form and places on it a 300 x 200 region control over the 500 x 400 test map.
@@ -32,9 +32,8 @@ inline host::ControlSite* ShowMapControl(host::Form& form, const char16_t* capti
     }
     host::ControlSite& site =
         form.AddControl(u"TarnRegion.TRGN", u"TRGN1", {0, 0, 300 * kTwips, 200 * kTwips});
-    ole::CallMember(
-        site.Dispatch().Get(), kBackgroundPicture, DISPATCH_PROPERTYPUTREF,
-        {ole::Variant(ole::Ref<ole::Dispatch>(host::StdPicture::FromImage(scrolltest::MapImage(500, 400))))});
+    ole::CallMember(site.Dispatch().Get(), kBackgroundPicture, DISPATCH_PROPERTYPUTREF,
+                    {ole::Variant(ole::Ref<ole::Dispatch>(host::StdPicture::FromImage(MapImage(500, 400))))});
     return &site;
 }
 
@@ -62,4 +61,4 @@ inline gdi::Image Shot(const RECT& area, bool real) {
     return part;
 }
 
-} // namespace e2e
+} // namespace support

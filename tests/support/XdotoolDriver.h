@@ -1,9 +1,9 @@
 #pragma once
 // The user's input sent to the real display by xdotool; Settle lets the program's loop
 // run until no input has come for a while.
-#include "InputDriver.h"
+#include "tests/support/InputDriver.h"
 
-namespace hosttest {
+namespace support {
 
 class XdotoolDriver final : public InputDriver {
 public:
@@ -22,4 +22,4 @@ private:
     static void Run(const std::string& arguments);
 };
 
-} // namespace hosttest
+} // namespace support

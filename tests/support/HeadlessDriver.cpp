@@ -1,8 +1,8 @@
-#include "HeadlessDriver.h"
+#include "tests/support/HeadlessDriver.h"
 
 #include <stdexcept>
 
-namespace hosttest {
+namespace support {
 
 namespace {
 
@@ -56,4 +56,4 @@ void HeadlessDriver::Settle() {
     } while (m_screen.PendingInput() > 0);
 }
 
-} // namespace hosttest
+} // namespace support

@@ -4,5 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace support {
+
 // Reads a screen area as 0x00RRGGBB pixels, rows top to bottom; false without a display.
 bool ReadScreen(int x, int y, int width, int height, std::vector<uint32_t>& pixels);
+
+} // namespace support

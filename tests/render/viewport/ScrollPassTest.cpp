@@ -1,6 +1,6 @@
 // EnsureVisible's passes on real bars: the bars' Change events come while Redraw is held
 // False, and each pass ends in one draw with Redraw True again.
-#include "../viewport/BarsFixture.h"
+#include "BarsFixture.h"
 #include "platform/core/RuntimeError.h"
 #include "render/ViewportBars.h"
 

@@ -1,4 +1,4 @@
-#include "EventForm.h"
+#include "tests/support/EventForm.h"
 
 #include "platform/core/CodePage.h"
 #include "platform/host/Units.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace hosttest {
+namespace support {
 
 namespace {
 
@@ -166,4 +166,4 @@ void RunSession(EventForm& form, InputDriver& user) {
     user.Click(CloseBoxOf(form.Hwnd()));
 }
 
-} // namespace hosttest
+} // namespace support

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace hosttest {
+namespace support {
 
 // "shift+Tab" as {"shift", "Tab"}: held down in this order, let go in the other.
 inline std::vector<std::string> SplitChord(const std::string& keys) {
@@ -50,4 +50,4 @@ public:
     }
 };
 
-} // namespace hosttest
+} // namespace support

@@ -1,7 +1,9 @@
-#include "XScreenshot.h"
+#include "tests/support/XScreenshot.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+namespace support {
 
 bool ReadScreen(int x, int y, int width, int height, std::vector<uint32_t>& pixels) {
     Display* display = XOpenDisplay(nullptr);
@@ -18,3 +20,5 @@ bool ReadScreen(int x, int y, int width, int height, std::vector<uint32_t>& pixe
     XCloseDisplay(display);
     return image != nullptr;
 }
+
+} // namespace support

@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace hosttest {
+namespace support {
 
 class TempFolder {
 public:
@@ -40,4 +40,4 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-} // namespace hosttest
+} // namespace support

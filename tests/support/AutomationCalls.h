@@ -1,12 +1,13 @@
 #pragma once
-// Small helpers the runtime's tests and the model's late-bound tests share.
+// The run-time error a call raises, and calls through the plain C entry point: its last
+// error and the variants its callers build.
 #include "platform/core/RuntimeError.h"
 #include "platform/ole/TarnAutomation.h"
 
 #include <cstdint>
 #include <string>
 
-namespace oletest {
+namespace support {
 
 // The number of the run-time error a call raises, 0 when it raises none.
 template <class F> int32_t ErrorOf(F&& f) {
@@ -55,4 +56,4 @@ inline TarnVariant CRefTo(TarnVariant& target) {
     return out;
 }
 
-} // namespace oletest
+} // namespace support

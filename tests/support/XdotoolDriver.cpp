@@ -1,4 +1,4 @@
-#include "XdotoolDriver.h"
+#include "tests/support/XdotoolDriver.h"
 
 #include "platform/host/Screen.h"
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace hosttest {
+namespace support {
 
 namespace {
 
@@ -72,4 +72,4 @@ void XdotoolDriver::Settle() {
     }
 }
 
-} // namespace hosttest
+} // namespace support

@@ -1,5 +1,5 @@
 #pragma once
-// Exact comparison of a rendering with its golden PNG in tests/golden/gdi/. With
+// Exact comparison of a rendering with its golden PNG in the test's TARN_GOLDEN_DIR. With
 // TARN_REGEN_GOLDEN=1 (scripts/regen-golden.sh) the rendering becomes the golden image.
 // On a mismatch the actual image and a diff (differing pixels red, the rest faded) are
 // written to the build folder and the first differing pixel is reported.
@@ -11,22 +11,22 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace gdi::test {
+namespace support {
 
-inline void ExpectMatchesGolden(const Image& actual, const std::string& name) {
+inline void ExpectMatchesGolden(const gdi::Image& actual, const std::string& name) {
     const std::string golden = std::string(TARN_GOLDEN_DIR) + "/" + name + ".png";
     if (const char* regen = std::getenv("TARN_REGEN_GOLDEN"); regen && std::string(regen) == "1") {
         std::string error;
-        ASSERT_TRUE(WritePngFile(actual, golden, &error)) << error;
+        ASSERT_TRUE(gdi::WritePngFile(actual, golden, &error)) << error;
         std::printf("wrote %s\n", golden.c_str());
         return;
     }
-    const ImageResult expected = LoadPictureFile(golden);
+    const gdi::ImageResult expected = gdi::LoadPictureFile(golden);
     ASSERT_TRUE(expected.image) << expected.error << " (scripts/regen-golden.sh makes it)";
-    const Image& e = *expected.image;
+    const gdi::Image& e = *expected.image;
     ASSERT_EQ(actual.width, e.width) << name;
     ASSERT_EQ(actual.height, e.height) << name;
-    Image diff = actual;
+    gdi::Image diff = actual;
     int differing = 0, firstX = -1, firstY = -1;
     for (int32_t y = 0; y < e.height; ++y)
         for (int32_t x = 0; x < e.width; ++x) {
@@ -41,12 +41,12 @@ inline void ExpectMatchesGolden(const Image& actual, const std::string& name) {
     if (differing == 0) return;
     const std::filesystem::path out(TARN_GOLDEN_OUT);
     std::filesystem::create_directories(out);
-    WritePngFile(actual, (out / (name + ".actual.png")).string());
-    WritePngFile(diff, (out / (name + ".diff.png")).string());
+    gdi::WritePngFile(actual, (out / (name + ".actual.png")).string());
+    gdi::WritePngFile(diff, (out / (name + ".diff.png")).string());
     char first[128];
     std::snprintf(first, sizeof first, "first at (%d,%d): expected 0x%06X, actual 0x%06X", firstX, firstY,
                   e.At(firstX, firstY), actual.At(firstX, firstY));
     ADD_FAILURE() << name << ": " << differing << " pixels differ, " << first << "; see " << out.string();
 }
 
-} // namespace gdi::test
+} // namespace support

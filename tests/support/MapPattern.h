@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace scrolltest {
+namespace support {
 
 [[nodiscard]] constexpr uint32_t MapPixel(int32_t x, int32_t y) {
     return uint32_t((x & 0xFF) << 16 | (y & 0xFF) << 8 | (x >> 8) << 4 | (y >> 8));
@@ -20,4 +20,4 @@ namespace scrolltest {
     return image;
 }
 
-} // namespace scrolltest
+} // namespace support

@@ -1,7 +1,8 @@
 #pragma once
-// A 16x16 white memory DC for drawing tests, with ASCII pictures of its pixels, and
-// the check that every test leaves as many live objects as it found.
+// A 16x16 white memory DC for drawing tests, with ASCII pictures of its pixels; every
+// test ends with the live counts where they started.
 #include "platform/gdi/Gdi.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,20 +10,20 @@
 #include <string>
 #include <vector>
 
-namespace gdi::test {
+namespace support {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
-class GdiFixture : public ::testing::Test {
+class GdiFixture : public LiveCountTest {
 protected:
     static constexpr int kSize = 16;
 
     explicit GdiFixture(int width = kSize, int height = kSize) : width(width), height(height) {}
 
     void SetUp() override {
-        m_start = CountLiveObjects();
+        LiveCountTest::SetUp();
         dc = CreateCompatibleDC(0);
         bitmap = CreateCompatibleBitmap(dc, width, height);
         m_oldBitmap = SelectObject(dc, bitmap);
@@ -33,7 +34,7 @@ protected:
         SelectObject(dc, m_oldBitmap);
         EXPECT_TRUE(DeleteObject(bitmap));
         EXPECT_TRUE(DeleteDC(dc));
-        EXPECT_EQ(CountLiveObjects(), m_start) << "objects left alive";
+        LiveCountTest::TearDown();
     }
 
     void Clear(COLORREF color) {
@@ -91,17 +92,16 @@ protected:
     HBITMAP bitmap = 0;
 
 private:
-    LiveCounts m_start;
     HGDIOBJ m_oldBitmap = 0;
 };
 
-} // namespace gdi::test
+} // namespace support
 
 inline std::ostream& operator<<(std::ostream& out, const RECT& r) {
     return out << "(" << r.Left << "," << r.Top << ")-(" << r.Right << "," << r.Bottom << ")";
 }
 
-namespace gdi::test {
+namespace support {
 
 inline std::string Joined(const std::vector<std::string>& rows) {
     std::string out = "\n";
@@ -110,4 +110,4 @@ inline std::string Joined(const std::vector<std::string>& rows) {
     return out;
 }
 
-} // namespace gdi::test
+} // namespace support

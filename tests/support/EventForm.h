@@ -3,7 +3,6 @@
 // "control_Event arguments" (mouse moves only while a button is held, so that where the
 // pointer happens to rest adds nothing), and the user's session with it. The same form
 // and session run headless in the unit tests and on a real display end to end.
-#include "InputDriver.h"
 #include "platform/host/CheckBox.h"
 #include "platform/host/Form.h"
 #include "platform/host/Frame.h"
@@ -11,11 +10,12 @@
 #include "platform/host/Label.h"
 #include "platform/host/PictureBox.h"
 #include "platform/host/TextBox.h"
+#include "tests/support/InputDriver.h"
 
 #include <string>
 #include <vector>
 
-namespace hosttest {
+namespace support {
 
 using EventLog = std::vector<std::string>;
 
@@ -58,4 +58,4 @@ private:
 // and closes it with its close box.
 void RunSession(EventForm& form, InputDriver& user);
 
-} // namespace hosttest
+} // namespace support

@@ -1,10 +1,10 @@
 #pragma once
 // The user's input injected into the headless screen; Settle pumps the loop until the
 // input and everything it caused is handled.
-#include "InputDriver.h"
 #include "platform/display/HeadlessBackend.h"
+#include "tests/support/InputDriver.h"
 
-namespace hosttest {
+namespace support {
 
 class HeadlessDriver final : public InputDriver {
 public:
@@ -21,4 +21,4 @@ private:
     display::HeadlessBackend& m_screen;
 };
 
-} // namespace hosttest
+} // namespace support

@@ -1,30 +1,30 @@
 #pragma once
 // A region control on a shown form of the headless display, the control's window as the
 // screen shows it, small synthetic pictures, and elements added the way a host adds them.
-// Every test ends with the drawing objects, windows, timers and automation objects back
-// where they started (the hosted control's checks).
+// Every test ends with the live counts where they started.
 #include "control/TRGN.h"
 #include "platform/display/Display.h"
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
+#include "platform/host/StdPicture.h"
 #include "platform/ole/Array.h"
-#include "tests/control/HostedControl.h"
+#include "tests/support/LiveCountTest.h"
+#include "tests/support/Twips.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-namespace render_test {
+namespace support {
 
-constexpr int kTwips = 15;
 constexpr std::string_view kNoBorder = "[TRGN1]\nBorderStyle = Long 0\n";
 
-// In place of the hosted control's loaded form, a shown one with a control of any size.
-class DrawnControl : public trgn_test::HostedControl {
+// A shown form with a control of any size.
+class DrawnControl : public HeadlessTest {
 protected:
     void TearDown() override {
         Close();
-        HostedControl::TearDown();
+        HeadlessTest::TearDown();
     }
 
     // A control of that outer size in pixels, loaded from saved settings as a host loads it
@@ -93,4 +93,4 @@ inline bool Add(TRGN& control, PLG_TYPE kind, std::vector<POINTAPI> points, std:
     return added;
 }
 
-} // namespace render_test
+} // namespace support

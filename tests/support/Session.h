@@ -11,7 +11,7 @@
 #include <exception>
 #include <string>
 
-namespace e2e {
+namespace support {
 
 // The session's own part: real is true on a display driven by xdotool.
 using SessionRun = int (*)(bool real, const char* out);
@@ -56,4 +56,4 @@ inline CommandOutput RunCommand(const std::string& command) {
     return result;
 }
 
-} // namespace e2e
+} // namespace support
