@@ -131,8 +131,9 @@ private:
     [[nodiscard]] int32_t CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_t itemData,
                                         OLE_COLOR backColor, OLE_COLOR foreColor, OLE_COLOR borderColor,
                                         const ole::Variant& points, const std::u16string& key);
-    // Appends the element with its region at zoom 1, on top; its new index.
-    int32_t AppendElement(const rgn::ElementRecord& record, const std::u16string& key);
+    // Appends the element with its region at zoom 1, on top; false when it needs a region
+    // that cannot be made (it then holds 0).
+    bool AppendElement(const rgn::ElementRecord& record, const std::u16string& key);
     void RebuildRegions();
     void ClearElements();
     void FreeGripRegions();
@@ -141,8 +142,9 @@ private:
 
     // Maps (TRGNFiles.cpp).
     [[nodiscard]] std::vector<rgn::ElementRecord> Records() const;
-    // Each with its region at zoom 1; the last record ends on top.
-    void AppendRecords(std::span<const rgn::ElementRecord> records);
+    // Each with its region at zoom 1; the last record ends on top. False when the last
+    // record's region cannot be made.
+    bool AppendRecords(std::span<const rgn::ElementRecord> records);
     // The name a file method uses, or nullopt when there is none.
     [[nodiscard]] std::optional<std::u16string> ResolveFileName(std::u16string& sFileName) const;
 
