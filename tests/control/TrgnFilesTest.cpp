@@ -167,8 +167,8 @@ TEST_F(Maps, AMapPastTheRegionTableFailsToReadAndSharesNoRegion) {
     TRGN& c = Place();
     const RegionRoom room;
     std::u16string full = Wide(folder / "full.rgn"), past = Wide(folder / "past.rgn");
-    hosttest::WriteBytes(folder / "full.rgn", rgn::FormatMapFile(RegionRoom::Row(RegionRoom::kRoom)));
-    hosttest::WriteBytes(folder / "past.rgn", rgn::FormatMapFile(RegionRoom::Row(RegionRoom::kRoom + 10)));
+    support::WriteBytes(folder / "full.rgn", rgn::FormatMapFile(RegionRoom::Row(RegionRoom::kRoom)));
+    support::WriteBytes(folder / "past.rgn", rgn::FormatMapFile(RegionRoom::Row(RegionRoom::kRoom + 10)));
 
     EXPECT_TRUE(c.FileRead(full));
     RegionRoom::ExpectOwnRegionsOrNone(c, 1);
