@@ -33,14 +33,14 @@ public:
     [[nodiscard]] ole::EventSourceBase* Events() override { return &m_events; }
     [[nodiscard]] ole::EventSource<__TRGN>& Sinks() { return m_events; }
 
-    // _TRGN.
-#define TARN_DECL "control/TRGNDecl.h"
-#include "platform/ole/decl/Overrides.h"
-
     // The stacking order, top first (what the pointer hit test walks).
     [[nodiscard]] const std::vector<int32_t>& DrawOrder() const { return m_store.Order.TopToBottom(); }
     // The context menu m_pop, its entries named as in the form.
     [[nodiscard]] host::Menu& ContextMenu() { return m_pop; }
+
+    // _TRGN.
+#define TARN_DECL "control/TRGNDecl.h"
+#include "platform/ole/decl/Overrides.h"
 
 protected:
     void Initialize() override;

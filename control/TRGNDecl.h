@@ -23,7 +23,8 @@ TARN_LET(OLE_COLOR, ForeColor, DISPID(0xFFFFFDFF))
 TARN_GET(ole::Ref<host::StdFont>, Font, DISPID(0xFFFFFE00))
 TARN_SET(ole::Ref<host::StdFont>, Font, DISPID(0xFFFFFE00))
 TARN_METHOD(void, Draw, 0x60030015,
-            (TARN_OPT(bool&, bRebuild, false), TARN_OPT(bool&, bRefresh, false), TARN_OPT(bool&, bSelect, true)))
+            (TARN_OPT(bool&, bRebuild, false), TARN_OPT(bool&, bRefresh, false),
+             TARN_OPT(bool&, bSelect, true)))
 TARN_GET(ECGBorderStyle, BorderStyle, DISPID(0xFFFFFE08))
 TARN_LET(ECGBorderStyle, BorderStyle, DISPID(0xFFFFFE08))
 TARN_GET(int32_t, ElementsCount, 0x6803000C)
@@ -34,7 +35,8 @@ TARN_METHOD(bool, FileSave, 0x60030022, (TARN_OPT(std::u16string&, sFileName, u"
 TARN_METHOD(ole::Variant, GetPLGData, 0x60030023, (TARN_PARAM(std::u16string&, sData)))
 TARN_METHOD(ole::Variant, RefreshView, 0x60030024, (TARN_PARAM(int32_t&, lHDC)))
 TARN_GET(int32_t, SelectedElement, 0x6803000A)
-TARN_METHOD(bool, SelectElement, 0x60030025, (TARN_PARAM(int32_t, ElmIndex), TARN_OPT(bool&, bRepaint, false)))
+TARN_METHOD(bool, SelectElement, 0x60030025,
+            (TARN_PARAM(int32_t, ElmIndex), TARN_OPT(bool&, bRepaint, false)))
 TARN_METHOD(ole::Variant, SetPLGData, 0x60030026, (TARN_PARAM(std::u16string, sData)))
 TARN_METHOD(int32_t, AddLine, 0x6003002D,
             (TARN_PARAM(int32_t, l), TARN_PARAM(bool&, bVertical), TARN_OPT(bool&, bRefresh, true)))
@@ -46,15 +48,16 @@ TARN_METHOD(ole::Variant, RedrawPicture, 0x6003003A, ())
 TARN_METHOD(ole::Variant, Repaint, 0x60030040, (TARN_OPT(bool&, bSelect, true)))
 TARN_METHOD(bool, DeleteElement, 0x60030042, (TARN_PARAM(int32_t, ElmIndex)))
 TARN_METHOD(bool, AddElement, 0x60030043,
-            (TARN_PARAM(PLG_TYPE&, eType), TARN_PARAM(std::u16string&, eCaption), TARN_PARAM(int32_t&, eItemData),
-             TARN_PARAM(OLE_COLOR&, eBackColor), TARN_PARAM(OLE_COLOR&, eForeColor),
-             TARN_PARAM(OLE_COLOR&, eBorderColor), TARN_OPT(ole::Variant&, Data),
-             TARN_OPT(std::u16string&, eKey, u"")))
+            (TARN_PARAM(PLG_TYPE&, eType), TARN_PARAM(std::u16string&, eCaption),
+             TARN_PARAM(int32_t&, eItemData), TARN_PARAM(OLE_COLOR&, eBackColor),
+             TARN_PARAM(OLE_COLOR&, eForeColor), TARN_PARAM(OLE_COLOR&, eBorderColor),
+             TARN_OPT(ole::Variant&, Data), TARN_OPT(std::u16string&, eKey, u"")))
 TARN_GET(bool, EnableEdit, 0x68030007)
 TARN_LET(bool, EnableEdit, 0x68030007)
 TARN_GET(bool, ShowToolForm, 0x68030006)
 TARN_LET(bool, ShowToolForm, 0x68030006)
-TARN_METHOD(bool, EnsureVisible, 0x6003004A, (TARN_PARAM(int32_t&, ElmIndex), TARN_OPT(bool&, bAnimation, true)))
+TARN_METHOD(bool, EnsureVisible, 0x6003004A,
+            (TARN_PARAM(int32_t&, ElmIndex), TARN_OPT(bool&, bAnimation, true)))
 TARN_GET(bool, SelectionBox, 0x68030005)
 TARN_LET(bool, SelectionBox, 0x68030005)
 TARN_GET(uint8_t, GuideDistance, 0x68030004)
@@ -73,10 +76,12 @@ TARN_METHOD(ole::Variant, ElementMove, 0x60030053,
 TARN_METHOD(ole::Variant, ElementResize, 0x60030054,
             (TARN_PARAM(int32_t&, ElmIndex), TARN_PARAM(int16_t&, Step), TARN_PARAM(eDirection&, Direction),
              TARN_OPT(bool&, bRedraw, true), TARN_OPT(bool&, bJust, false)))
-TARN_METHOD(bool, AddDot, 0x60030056, (TARN_PARAM(int32_t&, ElmIndex), TARN_PARAM(int32_t, X), TARN_PARAM(int32_t, Y)))
+TARN_METHOD(bool, AddDot, 0x60030056,
+            (TARN_PARAM(int32_t&, ElmIndex), TARN_PARAM(int32_t, X), TARN_PARAM(int32_t, Y)))
 TARN_GET(bool, FindDotForAdd, 0x68030001)
 TARN_LET(bool, FindDotForAdd, 0x68030001)
-TARN_METHOD(bool, GetScrollValues, 0x6003005A, (TARN_PARAM(int32_t&, lHorizontal), TARN_PARAM(int32_t&, lVertical)))
+TARN_METHOD(bool, GetScrollValues, 0x6003005A,
+            (TARN_PARAM(int32_t&, lHorizontal), TARN_PARAM(int32_t&, lVertical)))
 TARN_GET(bool, FindDotForRemove, 0x68030000)
 TARN_LET(bool, FindDotForRemove, 0x68030000)
 
@@ -90,11 +95,11 @@ TARN_EVENT(ChangeSmth, 6, (TARN_PARAM(ole::Variant&, Value), TARN_PARAM(int32_t&
 TARN_EVENT(StartDrag, 7, (TARN_PARAM(int32_t&, ElmIndex)))
 TARN_EVENT(EndDrag, 8, (TARN_PARAM(int32_t&, ElmIndex)))
 TARN_EVENT(MouseDown, 9,
-           (TARN_PARAM(int16_t&, Button), TARN_PARAM(int16_t&, Shift), TARN_PARAM(float&, X), TARN_PARAM(float&, Y),
-            TARN_PARAM(int32_t&, lActiveElement)))
+           (TARN_PARAM(int16_t&, Button), TARN_PARAM(int16_t&, Shift), TARN_PARAM(float&, X),
+            TARN_PARAM(float&, Y), TARN_PARAM(int32_t&, lActiveElement)))
 TARN_EVENT(MouseMove, 10,
-           (TARN_PARAM(int16_t&, Button), TARN_PARAM(int16_t&, Shift), TARN_PARAM(float&, X), TARN_PARAM(float&, Y),
-            TARN_PARAM(int32_t&, lActiveElement)))
+           (TARN_PARAM(int16_t&, Button), TARN_PARAM(int16_t&, Shift), TARN_PARAM(float&, X),
+            TARN_PARAM(float&, Y), TARN_PARAM(int32_t&, lActiveElement)))
 TARN_EVENT(MouseUp, 11,
-           (TARN_PARAM(int16_t&, Button), TARN_PARAM(int16_t&, Shift), TARN_PARAM(float&, X), TARN_PARAM(float&, Y),
-            TARN_PARAM(int32_t&, lActiveElement)))
+           (TARN_PARAM(int16_t&, Button), TARN_PARAM(int16_t&, Shift), TARN_PARAM(float&, X),
+            TARN_PARAM(float&, Y), TARN_PARAM(int32_t&, lActiveElement)))

@@ -20,9 +20,9 @@ public:
 
 class _TRGN : public host::UserControl {
 public:
-#define TARN_DECL "control/TRGNDecl.h"
-#include "platform/ole/decl/Virtuals.h"
-
     [[nodiscard]] static const ole::MemberTable& Table();
     [[nodiscard]] const ole::MemberTable& Members() const override { return Table(); }
+
+#define TARN_DECL "control/TRGNDecl.h"
+#include "platform/ole/decl/Virtuals.h"
 };

@@ -10,9 +10,9 @@
 
 class _Element : public ole::Dispatch {
 public:
-#define TARN_DECL "model/ElementDecl.h"
-#include "platform/ole/decl/Virtuals.h"
-
     [[nodiscard]] static const ole::MemberTable& Table();
     [[nodiscard]] const ole::MemberTable& Members() const override { return Table(); }
+
+#define TARN_DECL "model/ElementDecl.h"
+#include "platform/ole/decl/Virtuals.h"
 };

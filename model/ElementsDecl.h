@@ -5,9 +5,10 @@
 // an object; a key already in use is error 457 and nothing is appended.
 TARN_METHOD(ole::Ref<_Element>, Add, 0x60030001,
             (TARN_PARAM(OLE_COLOR&, BackColor), TARN_PARAM(std::u16string&, Caption),
-             TARN_PARAM(OLE_COLOR&, ForeColor), TARN_PARAM(OLE_COLOR&, BorderColor), TARN_PARAM(RECT&, Rectangle),
-             TARN_PARAM(int32_t&, Handle), TARN_PARAM(int32_t&, ItemData), TARN_PARAM(PLG_TYPE&, ItemType),
-             TARN_PARAM(ole::Variant&, RegData), TARN_OPT(std::u16string&, sKey)))
+             TARN_PARAM(OLE_COLOR&, ForeColor), TARN_PARAM(OLE_COLOR&, BorderColor),
+             TARN_PARAM(RECT&, Rectangle), TARN_PARAM(int32_t&, Handle), TARN_PARAM(int32_t&, ItemData),
+             TARN_PARAM(PLG_TYPE&, ItemType), TARN_PARAM(ole::Variant&, RegData),
+             TARN_OPT(std::u16string&, sKey)))
 // A number is a position from 1, a text a key; nothing there gives a null reference.
 TARN_GET(ole::Ref<_Element>, Item, DISPID_VALUE, (TARN_PARAM(const ole::Variant&, vntIndexKey)))
 TARN_GET(int32_t, Count, 0x68030000)

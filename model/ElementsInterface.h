@@ -9,9 +9,9 @@
 
 class _clElements : public ole::Dispatch {
 public:
-#define TARN_DECL "model/ElementsDecl.h"
-#include "platform/ole/decl/Virtuals.h"
-
     [[nodiscard]] static const ole::MemberTable& Table();
     [[nodiscard]] const ole::MemberTable& Members() const override { return Table(); }
+
+#define TARN_DECL "model/ElementsDecl.h"
+#include "platform/ole/decl/Virtuals.h"
 };

@@ -53,7 +53,8 @@ consteval bool Coherent(std::span<const SlotId> slots) {
             const SlotId &a = slots[i], &b = slots[j];
             const bool sameName = detail::SameName(a.name, b.name);
             if (sameName != (a.id == b.id)) return false;
-            if (sameName && (a.kind == b.kind || a.kind == MemberKind::Method || b.kind == MemberKind::Method))
+            if (sameName &&
+                (a.kind == b.kind || a.kind == MemberKind::Method || b.kind == MemberKind::Method))
                 return false;
         }
     return true;
@@ -63,7 +64,8 @@ consteval bool Coherent(std::span<const SlotId> slots) {
 consteval bool Coherent(std::span<const MemberId> events) {
     for (size_t i = 0; i < events.size(); ++i)
         for (size_t j = i + 1; j < events.size(); ++j)
-            if (detail::SameName(events[i].name, events[j].name) || events[i].id == events[j].id) return false;
+            if (detail::SameName(events[i].name, events[j].name) || events[i].id == events[j].id)
+                return false;
     return true;
 }
 

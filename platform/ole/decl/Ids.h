@@ -52,8 +52,10 @@ static constexpr std::array<ole::MemberId, 0
 
 #include "platform/ole/decl/Clear.h"
 #define TARN_GET(R, Name, dispid, ...)
-#define TARN_LET(T, Name, dispid, ...) static_assert(k##Name.id == dispid, "the let of " #Name " has the DISPID of its get");
-#define TARN_SET(T, Name, dispid, ...) static_assert(k##Name.id == dispid, "the set of " #Name " has the DISPID of its get");
+#define TARN_LET(T, Name, dispid, ...)                                                                       \
+    static_assert(k##Name.id == dispid, "the let of " #Name " has the DISPID of its get");
+#define TARN_SET(T, Name, dispid, ...)                                                                       \
+    static_assert(k##Name.id == dispid, "the set of " #Name " has the DISPID of its get");
 #define TARN_METHOD(R, Name, dispid, params)
 #define TARN_EVENT(Name, dispid, params)
 #include TARN_DECL

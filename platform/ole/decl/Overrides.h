@@ -4,7 +4,8 @@
 
 #define TARN_PARAM(T, Name) T Name
 #define TARN_OPT(T, Name, ...) T Name
-#define TARN_GET(R, Name, dispid, ...) [[nodiscard]] R Get##Name(__VA_OPT__(TARN_UNWRAP __VA_ARGS__)) const override;
+#define TARN_GET(R, Name, dispid, ...)                                                                       \
+    [[nodiscard]] R Get##Name(__VA_OPT__(TARN_UNWRAP __VA_ARGS__)) const override;
 #define TARN_LET(T, Name, dispid, ...) void Put##Name(T value) override;
 #define TARN_SET(T, Name, dispid, ...) void PutRef##Name(T value) override;
 #define TARN_METHOD(R, Name, dispid, params) R Name params override;
