@@ -15,6 +15,8 @@
 // of the expansions next to this header, which undefines every line macro when done:
 //   Virtuals.h   the typed interface's pure virtual members
 //   Overrides.h  their declarations in the implementing class
+//   Members.h    plain member declarations, for a class with no typed interface apart
+//                from itself
 //   Sink.h       the typed event sink's pure virtual members
 //   Table.h      the member table's members and events, where Self names the
 //                interface class and Sink its event sink
