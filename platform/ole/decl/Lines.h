@@ -8,8 +8,8 @@
 //   TARN_EVENT(Name, dispid, (params))      event:         void Name(params) of the typed sink
 // A parameter is TARN_PARAM(T, name) or TARN_OPT(T, name[, default]); a non-const
 // reference T is by reference. value is the name late-bound callers see for the value
-// of a let or set (none when left out). The lines of one property repeat its type and
-// DISPID, as a type library lists them; the ids expansion proves they agree.
+// of a let or set (none when left out). Each line of a property carries its DISPID, so
+// that every line reads whole; the ids expansion proves that they agree.
 //
 // The file has no include guard: a site defines TARN_DECL as its path and includes one
 // of the expansions next to this header, which undefines every line macro when done:

@@ -93,7 +93,7 @@ void Lamp::Reset() {
     m_events.Raise<&__Lamp::Off>();
 }
 
-// "name&" by reference, "[name=default]" optional, as a type library reads.
+// "name&" by reference, "[name=default]" optional.
 std::string Describe(const std::u16string& name, const std::vector<ParamInfo>& params) {
     auto utf8 = [](std::u16string_view text) { return std::string(text.begin(), text.end()); };
     std::string out = utf8(name) + "(";
