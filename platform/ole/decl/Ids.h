@@ -4,9 +4,9 @@
 // needs none of the interface's C++ types, so hosts that link only the platform include
 // it; include platform/ole/MemberIds.h before the struct.
 //
-// A property's constant comes from its get line (every property here can be read); its
-// let and set lines are checked against it, and ole::Coherent proves that each name is
-// one member with one DISPID of its own.
+// A property's constant comes from its get line, as no interface has a write-only
+// property; its let and set lines are checked against it, and ole::Coherent proves that
+// each name is one member with one DISPID of its own.
 #include "platform/ole/decl/Lines.h"
 
 #define TARN_GET(R, Name, dispid, ...) +1
