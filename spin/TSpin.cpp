@@ -176,6 +176,12 @@ void TSpin::Resize() {
     txtZoom.SetWidth(std::max(0.0f, imgButt(1).Left() - kTextGap));
 }
 
+// NOTE: focus given to the control (by Tab or by the host) goes on to the text box, where
+// the keys step and commit.
+void TSpin::EnterFocus() {
+    txtZoom.SetFocus();
+}
+
 void TSpin::Terminate() {
     StopTimer();
 }

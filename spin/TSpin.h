@@ -33,6 +33,7 @@ protected:
     void ReadProperties(host::PropertyBag& bag) override;
     void WriteProperties(host::PropertyBag& bag) override;
     void Resize() override;
+    void EnterFocus() override;
     void Terminate() override;
 
 private:

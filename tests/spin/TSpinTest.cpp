@@ -33,6 +33,26 @@ TEST_F(SpinTest, ArrowKeysStepTheTextWithinTheBoundsAndLeaveValueUntilEnter) {
     EXPECT_EQ(log->Take(), Events{"ValueChanged 490 was 100"});
 }
 
+TEST_F(SpinTest, FocusGivenToTheControlReachesItsTextBox) {
+    Place();
+    Site().SetFocus();
+    Key(VK_UP);
+    EXPECT_EQ(log->Take(), Events{"Change 1 0"});
+}
+
+TEST_F(SpinTest, AStepFromATextBeyond32BitsFailsWithOverflowAndLeavesTheText) {
+    Place();
+    std::vector<std::string> reports;
+    user::SetErrorHook([&](const std::string& what) { reports.push_back(what); });
+    Retype("99999999999");
+    Key(VK_UP);
+    user::SetErrorHook(nullptr);
+    EXPECT_EQ(Text(), u"99999999999");
+    EXPECT_EQ(log->Take(), Events{});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("Overflow"), std::string::npos) << reports[0];
+}
+
 TEST_F(SpinTest, AQuickClickStepsOnceAndCommits) {
     TSpin& spin = Place("[TSpin1]\nMax = Long 500\nValue = Long 100\n");
     Click(kUp);
