@@ -3,7 +3,6 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Rounding.h"
 
-
 namespace spin {
 
 double TextNumber(std::u16string_view text) {

@@ -40,8 +40,8 @@ inline constexpr int32_t kFastRepeatInterval = 100;
 inline constexpr uint8_t kSlowRepeats = 3;
 
 struct RepeatTick {
-    uint8_t count = 0;                      // the acceleration count after the tick
-    std::optional<int32_t> interval;        // the interval the tick sets, if any
+    uint8_t count = 0;               // the acceleration count after the tick
+    std::optional<int32_t> interval; // the interval the tick sets, if any
 };
 // One auto-repeat tick from an acceleration count: below kSlowRepeats it counts up; at
 // kSlowRepeats it sets the fast interval (which restarts the timer only the first time).

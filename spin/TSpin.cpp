@@ -56,31 +56,33 @@ TSpin::TSpin() : m_sink(ole::MakeRef<TimerSink>(*this)) {
     txtZoom.SetAlignment(host::TextAlign::Centre);
     txtZoom.SetFont(host::StdFont(u"Sans", 8.25, false, 204));
     for (int16_t i : {0, 1}) {
-        host::Image& button = imgButt.Load(i, kButtonPlaces[i]);
-        button.SetBorderStyle(1);
-        button.SetPicture(Picture(i, false));
         for (auto [pictures, hover] : {std::pair{&imgButt1, false}, std::pair{&imgButt2, true}}) {
             host::Image& picture = pictures->Load(i, kButtonPlaces[i]);
             picture.SetVisible(false);
             picture.SetPicture(Picture(i, hover));
         }
+        host::Image& button = imgButt.Load(i, kButtonPlaces[i]);
+        button.SetBorderStyle(1);
+        ShowPicture(i, imgButt1);
     }
     pic.SetVisible(false);
-    for (const spin::SpinSetting& setting : spin::kSpinSettings)
-        ApplySetting(setting.id, setting.defaultValue);
+    ApplyDefaults();
 
     txtZoom.KeyDown = [this](int16_t& KeyCode, int16_t Shift) { txtZoom_KeyDown(KeyCode, Shift); };
     txtZoom.KeyUp = [this](int16_t& KeyCode, int16_t Shift) { txtZoom_KeyUp(KeyCode, Shift); };
     txtZoom.Change = [this] { txtZoom_Change(); };
-    imgButt.On(&host::Control::MouseDown,
-               [this](int16_t Index, int16_t Button, int16_t, float, float) { imgButt_MouseDown(Index, Button); });
+    imgButt.On(&host::Control::MouseDown, [this](int16_t Index, int16_t Button, int16_t, float, float) {
+        imgButt_MouseDown(Index, Button);
+    });
     // NOTE: the second press of a quick double click comes as DblClick alone; it steps as
     // a press does, so that fast clicks each count.
     imgButt.On(&host::Control::DblClick, [this](int16_t Index) { imgButt_MouseDown(Index, kLeftButton); });
-    imgButt.On(&host::Control::MouseMove,
-               [this](int16_t Index, int16_t Button, int16_t, float, float) { imgButt_MouseMove(Index, Button); });
-    imgButt.On(&host::Control::MouseUp,
-               [this](int16_t Index, int16_t Button, int16_t, float, float) { imgButt_MouseUp(Index, Button); });
+    imgButt.On(&host::Control::MouseMove, [this](int16_t Index, int16_t Button, int16_t, float, float) {
+        imgButt_MouseMove(Index, Button);
+    });
+    imgButt.On(&host::Control::MouseUp, [this](int16_t Index, int16_t Button, int16_t, float, float) {
+        imgButt_MouseUp(Index, Button);
+    });
 }
 
 TSpin::~TSpin() {
@@ -152,9 +154,13 @@ void TSpin::ApplySetting(spin::SpinProperty id, int32_t value) {
     }
 }
 
-void TSpin::InitProperties() {
+void TSpin::ApplyDefaults() {
     for (const spin::SpinSetting& setting : spin::kSpinSettings)
         ApplySetting(setting.id, setting.defaultValue);
+}
+
+void TSpin::InitProperties() {
+    ApplyDefaults();
 }
 
 void TSpin::ReadProperties(host::PropertyBag& bag) {

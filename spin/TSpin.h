@@ -39,9 +39,12 @@ protected:
 private:
     class TimerSink;
 
-    [[nodiscard]] spin::SpinBounds Bounds() const { return {m_lMax, m_lMin, m_lStep}; }
+    [[nodiscard]] spin::SpinBounds Bounds() const {
+        return {m_lMax, m_lMin, m_lStep};
+    }
     [[nodiscard]] int32_t Setting(spin::SpinProperty id) const;
     void ApplySetting(spin::SpinProperty id, int32_t value);
+    void ApplyDefaults();
 
     // The number in the text one step on; raises Change when it moved.
     void StepText(spin::SpinButton direction);

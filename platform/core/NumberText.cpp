@@ -90,7 +90,8 @@ double LeadingNumber(std::u16string_view text) {
 
 double LeadingDecimal(std::u16string_view text) {
     size_t begin = 0;
-    while (begin < text.size() && IsBlank(text[begin])) ++begin;
+    while (begin < text.size() && IsBlank(text[begin]))
+        ++begin;
     const std::u16string_view body = text.substr(begin);
     const size_t length = ScanDecimal(body, 0);
     return length ? ParseAscii(body.substr(0, length)) : 0.0;

@@ -1,7 +1,8 @@
 // The spin control's rules: the number a text holds, steps at and past the bounds, what
 // a commit stores, and the pace of the auto-repeat.
-#include "platform/core/RuntimeError.h"
 #include "spin/SpinRules.h"
+
+#include "platform/core/RuntimeError.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -22,10 +23,13 @@ TEST(SpinRules, TheWholeNumberOfATextRoundsHalvesToEvenAndOverflowsBeyond32Bits)
         int32_t whole;
         int error;
     } cases[] = {
-        {u"42", 42, 0},           {u"  -7", -7, 0},      {u"12.5", 12, 0},        {u"13.5", 14, 0},
-        {u"2.5e1", 25, 0},        {u"abc", 0, 0},        {u"", 0, 0},             {u"&H10", 0, 0},
-        {u"9 9", 9, 0},           {u"2147483647", INT32_MAX, 0},                   {u"2147483648", 0, 6},
-        {u"-2147483649", 0, 6},   {u"1e999", 0, 6},
+        {u"42", 42, 0},        {u"  -7", -7, 0},
+        {u"12.5", 12, 0},      {u"13.5", 14, 0},
+        {u"2.5e1", 25, 0},     {u"abc", 0, 0},
+        {u"", 0, 0},           {u"&H10", 0, 0},
+        {u"9 9", 9, 0},        {u"2147483647", INT32_MAX, 0},
+        {u"2147483648", 0, 6}, {u"-2147483649", 0, 6},
+        {u"1e999", 0, 6},
     };
     for (const auto& c : cases) {
         int error = 0;

@@ -8,7 +8,8 @@
 namespace spin_test {
 namespace {
 
-constexpr const char* kBounded = "[TSpin1]\nMax = Long 500\nMin = Long 10\nStep = Long 10\nValue = Long 100\n";
+constexpr const char* kBounded =
+    "[TSpin1]\nMax = Long 500\nMin = Long 10\nStep = Long 10\nValue = Long 100\n";
 
 TEST_F(SpinTest, ArrowKeysStepTheTextWithinTheBoundsAndLeaveValueUntilEnter) {
     TSpin& spin = Place(kBounded);
@@ -98,7 +99,10 @@ TEST_F(SpinTest, EnterCommitsOnlyAWholeNumberWithinTheBounds) {
         {"not whole", kBounded, "12.5", {}, u"12.5"},
         {"within", kBounded, "250", {"ValueChanged 250 was 100"}, u"250"},
         {"unchanged", kBounded, "100", {"ValueChanged 100 was 100"}, u"100"},
-        {"no number, 0 in range", "[TSpin1]\nMin = Long -5\nValue = Long 3\n", "abc", {"ValueChanged 0 was 3"},
+        {"no number, 0 in range",
+         "[TSpin1]\nMin = Long -5\nValue = Long 3\n",
+         "abc",
+         {"ValueChanged 0 was 3"},
          u"0"},
         {"no number, 0 out of range", kBounded, "abc", {}, u"abc"},
     };

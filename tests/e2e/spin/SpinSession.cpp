@@ -79,8 +79,8 @@ int Run(bool real, const char* out) {
     form.SetCaption(u"Spin");
     form.Move(100 * support::kTwips, 80 * support::kTwips, 200 * support::kTwips, 90 * support::kTwips);
     form.LoadSettings("[TSpin1]\nMax = Long 8\nValue = Long 3\n");
-    host::Label& label = form.Add<host::Label>(u"lblZoom", {10 * support::kTwips, 22 * support::kTwips,
-                                                             60 * support::kTwips, 15 * support::kTwips});
+    host::Label& label = form.Add<host::Label>(
+        u"lblZoom", {10 * support::kTwips, 22 * support::kTwips, 60 * support::kTwips, 15 * support::kTwips});
     label.SetCaption(u"Zoom:");
     form.Show();
     if (real && display::Headless()) {
