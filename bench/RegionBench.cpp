@@ -1,5 +1,6 @@
 // Polygon regions and point tests, ours against libX11's, on the same random data.
-// After Google Benchmark's table each comparison prints as "ratio <name> <ours/peer>".
+// After Google Benchmark's table each comparison prints as "ratio <name> <ours/peer>", and
+// each absolute figure as "abs <name> <value>".
 #include "X11RegionPeer.h"
 #include "platform/gdi/RegionApi.h"
 
@@ -113,11 +114,27 @@ void BM_XPointInRegion(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(TestData().probes.size()));
 }
 
+// One free polygon of 100 000 random vertices in 0 ... 999: a third of its edges are active
+// in every row and cross each other there, the worst case of the scan conversion.
+void BM_WorstPolygon100k(benchmark::State& state) {
+    std::mt19937 rng(23);
+    std::uniform_int_distribution<int> coord(0, 999);
+    std::vector<POINTAPI> outline(100000);
+    for (POINTAPI& p : outline)
+        p = {coord(rng), coord(rng)};
+    for (auto _ : state) {
+        HRGN region = CreatePolygonRgn(outline.data(), int(outline.size()), ALTERNATE);
+        benchmark::DoNotOptimize(region);
+        gdi::DestroyRegion(region);
+    }
+}
+
 // Five repetitions each: the ratios compare medians, which a busy machine disturbs least.
 BENCHMARK(BM_CreatePolygonRgn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_XPolygonRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_PtInRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_XPointInRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_WorstPolygon100k)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 
 // Prints the table as usual and keeps each benchmark's median time per iteration (or
 // its one time, when run without repetitions).
@@ -162,5 +179,7 @@ int main(int argc, char** argv) {
         if (ours != reporter.times.end() && peer != reporter.times.end() && peer->second > 0)
             std::printf("ratio %s %.3f\n", r.name, ours->second / peer->second);
     }
+    const auto worst = reporter.times.find("BM_WorstPolygon100k");
+    if (worst != reporter.times.end()) std::printf("abs worst_polygon_100k_ms %.1f\n", worst->second);
     return 0;
 }

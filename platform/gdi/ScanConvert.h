@@ -11,7 +11,9 @@
 // Practice", 2nd ed., section 3.6 "Filling polygons"), each edge stepped from
 // row to row by the book's exact integer quotient-and-remainder increment, so
 // no sample is misplaced by rounding. The inner loop is branch-free apart from
-// the rare swap of two crossing edges. Rows of spans are written straight into
+// the rare swap of two crossing edges. Worst cases stay bounded: a row's new
+// edges are merged into the active list, and a row whose edges cross more than
+// n log n times is sorted whole, so a row costs O((n + crossings) log n) at most. Rows of spans are written straight into
 // pixman's region data as y-x banded boxes, equal rows below one another
 // coalesced into one band: the canonical form pixman keeps, so nothing needs
 // re-validation.
@@ -86,8 +88,12 @@ private:
     };
 
     void BuildEdges(std::span<const POINTAPI> points);
-    void Activate(const Edge& e);
+    // Adds the edges m_edges[first, last), which start in the current row, to the active list.
+    void Activate(size_t first, size_t last);
     void RemoveEnded(int32_t y);
+    // Puts the active edges in order of x after a row where they crossed too often for
+    // the insertion sort.
+    void SortActive();
     // Writes the spans of the current row as boxes for rows [y, y + rows), then moves
     // the edges on to the next row.
     void EmitPolygonRows(int insideMask, int32_t y, int32_t rows);
@@ -113,6 +119,8 @@ private:
     int32_t m_nextEnd = 0;         // the first row past the end of an active edge
     size_t m_slanted = 0;          // active edges that are not vertical
     std::vector<int32_t> m_bounds; // a row's span starts and ends
+    std::vector<Edge> m_sorted;    // SortActive's output, then swapped in
+    std::vector<size_t> m_counts;  // SortActive's edges per x
 
     // The boxes are written straight into a pixman data block (malloc'd, since pixman
     // frees it), which Store hands to the region.

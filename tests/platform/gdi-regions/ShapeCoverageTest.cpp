@@ -219,6 +219,33 @@ TEST_F(ShapeCoverage, RandomPolygonsFollowTheSampleRule) {
     }
 }
 
+// Long random outlines keep hundreds of edges active that cross each other every row, so
+// the active list is merged into and re-sorted whole, not only nudged: by counting where
+// the crossings lie close together, by comparison in the flat, wide ones.
+TEST_F(ShapeCoverage, LongSelfIntersectingPolygonsFollowTheSampleRule) {
+    std::mt19937 rng(23);
+    const struct {
+        size_t vertices;
+        int32_t width, height;
+    } cases[] = {{40, 16, 16}, {300, 48, 48}, {2000, 64, 64}, {5000, 24, 24}, {300, 600, 12}};
+    for (const auto& c : cases) {
+        std::uniform_int_distribution<int32_t> x(0, c.width - 1), y(0, c.height - 1);
+        std::vector<POINTAPI> points(c.vertices);
+        for (POINTAPI& p : points)
+            p = {x(rng), y(rng)};
+        const RECT window{-1, -1, c.width + 1, c.height + 1};
+        for (int mode : {WINDING, ALTERNATE}) {
+            SCOPED_TRACE(testing::Message() << c.vertices << " vertices in " << c.width << " x " << c.height
+                                            << ", mode " << mode);
+            const Region region = Region::Polygon(points, mode);
+            const std::string expected = regiontest::MaskOf(
+                window, [&](int32_t x, int32_t y) { return regiontest::PolygonOracle(points, mode, x, y); });
+            EXPECT_EQ(FillMask(region, window), expected);
+            EXPECT_TRUE(IsCanonical(region));
+        }
+    }
+}
+
 TEST_F(ShapeCoverage, RandomEllipsesAndRoundedRectanglesFollowTheSampleRule) {
     std::mt19937 rng(11);
     std::uniform_int_distribution<int32_t> coord(-10, 10), corner(-24, 24);
