@@ -35,6 +35,8 @@ public:
 
     // The stacking order, top first (what the pointer hit test walks).
     [[nodiscard]] const std::vector<int32_t>& DrawOrder() const { return m_store.Order.TopToBottom(); }
+    // The regions of the selected element's grips, which the control owns.
+    [[nodiscard]] const std::vector<HRGN>& GripRegions() const { return m_select.GripRegions; }
     // The context menu m_pop, its entries named as in the form.
     [[nodiscard]] host::Menu& ContextMenu() { return m_pop; }
 

@@ -1,0 +1,308 @@
+// A seeded random soak of the region control on the demo's map, hosted on a form of the
+// headless display: `map_soak [SEED] [COUNT]` plays COUNT input events (100 000 unless
+// given) in gestures drawn from one table, and after every event checks that the
+// stacking order is a permutation of the elements and every element's region is live.
+// Between gestures the window's DC must be out of inverting mode and the live drawing
+// objects, windows, timers and window properties back at their level (regions counted
+// without the elements' and the grips' own, which follow the map and the selection). The first broken rule ends the run
+// with the seed, the event and what broke.
+#include "control/TRGN.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/display/Display.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/host/ControlSite.h"
+#include "platform/host/Form.h"
+#include "platform/host/StdPicture.h"
+#include "platform/ole/Array.h"
+#include "platform/ole/ClassRegistry.h"
+#include "platform/user/User.h"
+#include "tests/support/LiveCountTest.h"
+#include "tests/support/Twips.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr SIZE kControl{600, 450}; // pixels, without a border
+
+class Soak {
+public:
+    Soak(uint32_t seed, const std::filesystem::path& data) : m_rng(seed), m_seed(seed), m_data(data) {
+        // In memory where there is such a folder: a save's fsync there costs nothing.
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "tarn-soak-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        m_folder = pattern;
+        m_form = std::make_unique<host::Form>(u"fSoak");
+        m_form->SetBorderStyle(host::FormBorder::None);
+        m_form->Move(0, 0, float((kControl.cx + 20) * support::kTwips), float((kControl.cy + 20) * support::kTwips));
+        m_form->SetUserMode(true);
+        m_form->LoadSettings("[TRGN1]\nBorderStyle = Long 0\n");
+        m_form->Show();
+        m_site = &m_form->AddControl(u"TarnRegion.TRGN", u"TRGN1",
+                                     {0, 0, float(kControl.cx * support::kTwips), float(kControl.cy * support::kTwips)});
+        user::PumpMessages();
+        // As the demo starts: the park map at zoom 2 over its picture, editing on.
+        Control().PutRefBackgroundPicture(host::StdPicture::Load(m_data / "park.png"));
+        ReadMap(u"Test2.rgn");
+        Control().PutZoomFactor(2);
+        Control().PutEditMode(true);
+        user::PumpMessages();
+    }
+    ~Soak() {
+        m_site = nullptr;
+        m_form->Unload();
+        m_form.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // Plays gestures until `count` events have been played; false at the first broken rule.
+    bool Run(uint64_t count) {
+        while (m_events < count) {
+            const std::span<const Gesture> gestures = Gestures();
+            const Gesture& gesture = gestures[Pick(gestures.size())];
+            m_gesture = gesture.name;
+            const support::Snapshot level = Level();
+            (this->*gesture.play)();
+            if (!m_failure.empty()) return false;
+            if (GetROP2(Control().hDC()) == R2_NOT) return Fail("the window's DC stays in inverting mode");
+            const std::vector<std::string> drift = support::Drift(level, Level());
+            if (!drift.empty()) return Fail("live counts drift: " + drift.front());
+        }
+        return true;
+    }
+
+    [[nodiscard]] const std::string& Failure() const { return m_failure; }
+    // What the run reached, for its last line.
+    [[nodiscard]] std::string Summary() const {
+        return std::to_string(MenuChoice::picked) + " menu entries picked, " + std::to_string(m_errors) +
+               " calls failed with a numbered error";
+    }
+
+private:
+    struct Gesture {
+        const char* name;
+        void (Soak::*play)();
+    };
+    // What a user does, each a gesture of one or more events; a new gesture is one row.
+    static std::span<const Gesture> Gestures();
+
+    TRGN& Control() { return *m_site->As<TRGN>(); }
+
+    size_t Pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(m_rng); }
+
+    // A point of the control's client area, now and then a little outside it.
+    POINT RandomPoint() {
+        POINT at{int32_t(Pick(size_t(kControl.cx) + 40)) - 20, int32_t(Pick(size_t(kControl.cy) + 40)) - 20};
+        ClientToScreen(Control().hWnd(), &at);
+        return at;
+    }
+
+    // One event: played, the loop pumped, the invariants checked.
+    void Event(const std::function<void()>& play) {
+        if (!m_failure.empty()) return;
+        ++m_events;
+        try {
+            play();
+        } catch (const core::RuntimeError&) {
+            // A host's call may fail with a numbered error; the control must stay sound.
+            ++m_errors;
+        }
+        user::PumpMessages();
+        CheckElements();
+    }
+
+    void CheckElements() {
+        TRGN& c = Control();
+        const int32_t count = c.GetElementsCount();
+        std::vector<int32_t> order = c.DrawOrder();
+        std::sort(order.begin(), order.end());
+        for (int32_t i = 0; i < int32_t(order.size()); ++i)
+            if (order.size() != size_t(count) || order[size_t(i)] != i + 1) {
+                Fail("the stacking order is no permutation of the " + std::to_string(count) + " elements");
+                return;
+            }
+        for (int32_t i = 1; i <= count; ++i)
+            if (!IsLive(c.GetElements()->GetItem(ole::Variant(i))->GetHandle())) {
+                Fail("element " + std::to_string(i) + " holds a dead region handle");
+                return;
+            }
+        for (HRGN grip : c.GripRegions())
+            if (grip == 0 || !IsLive(grip)) {
+                Fail("a grip region is dead");
+                return;
+            }
+    }
+
+    // True for no region (0) and for a live one.
+    static bool IsLive(HRGN region) {
+        RECT box{};
+        return region == 0 || GetRgnBox(region, &box) != ERROR;
+    }
+
+    // The live counts, regions without those the elements and the selection's grips hold.
+    support::Snapshot Level() {
+        support::Snapshot level = support::TakeSnapshot();
+        const std::span<const support::LiveCount> table = support::LiveCountTable();
+        int64_t held = int64_t(Control().GripRegions().size());
+        const int32_t count = Control().GetElementsCount();
+        for (int32_t i = 1; i <= count; ++i)
+            held += Control().GetElements()->GetItem(ole::Variant(i))->GetHandle() != 0;
+        for (size_t i = 0; i < table.size(); ++i) {
+            const std::string_view name = table[i].name;
+            if (name == "regions") level[i] -= held;
+            // Automation objects and menus come and go with the host's calls.
+            if (name == "automation objects" || name == "menus") level[i] = 0;
+        }
+        return level;
+    }
+
+    bool Fail(const std::string& what) {
+        if (m_failure.empty())
+            m_failure = "seed " + std::to_string(m_seed) + ", event " + std::to_string(m_events) + " (" +
+                        m_gesture + "): " + what;
+        return false;
+    }
+
+    void ReadMap(const std::u16string& name) {
+        std::u16string path = core::Utf8ToWide((m_data / std::filesystem::path(name)).string());
+        Control().FileRead(path);
+    }
+
+    static user::MouseButton Button(size_t i) { return i == 0 ? user::MouseButton::Left : user::MouseButton::Right; }
+
+    // The gestures.
+    void Move() {
+        const POINT at = RandomPoint();
+        Event([&] { display::Headless()->MoveMouse(at.x, at.y); });
+    }
+    void Click() {
+        const POINT at = RandomPoint();
+        Event([&] { display::Headless()->MoveMouse(at.x, at.y); });
+        Event([&] { display::Headless()->Press(); });
+        Event([&] { display::Headless()->Release(); });
+    }
+    void Drag() {
+        const POINT from = RandomPoint();
+        Event([&] { display::Headless()->MoveMouse(from.x, from.y); });
+        Event([&] { display::Headless()->Press(); });
+        for (size_t steps = 1 + Pick(6); steps > 0; --steps) {
+            const POINT to = RandomPoint();
+            Event([&] { display::Headless()->MoveMouse(to.x, to.y); });
+        }
+        Event([&] { display::Headless()->Release(); });
+    }
+    // A right press opens the context menu; one of its entries is picked, or it is dismissed.
+    void MenuPick() {
+        const POINT at = RandomPoint();
+        Event([&] { display::Headless()->MoveMouse(at.x, at.y); });
+        MenuChoice::entry = Pick(12);
+        MenuChoice::previous = SetWindowLongA(Control().hWnd(), GWL_WNDPROC, WndProcToken(&MenuChoice::Proc));
+        Event([&] { display::Headless()->Press(user::MouseButton::Right); });
+        SetWindowLongA(Control().hWnd(), GWL_WNDPROC, LONG(MenuChoice::previous));
+        Event([&] { display::Headless()->Release(user::MouseButton::Right); });
+    }
+    void Key() {
+        static constexpr int kKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_DELETE, VK_ESCAPE,
+                                        VK_RETURN, VK_TAB, VK_SHIFT, VK_CONTROL, 'A', 'C', 'V', 'X', 'Z'};
+        const int vk = kKeys[Pick(std::size(kKeys))];
+        Event([&] { display::Headless()->KeyDown(vk); });
+        Event([&] { display::Headless()->KeyUp(vk); });
+    }
+    void FileRead() {
+        Event([&] { ReadMap(Pick(2) ? u"Test1.rgn" : u"Test2.rgn"); });
+    }
+    void FileSave() {
+        Event([&] {
+            std::u16string path = core::Utf8ToWide((m_folder / "saved.rgn").string());
+            Control().FileSave(path);
+        });
+    }
+    void Zoom() {
+        static constexpr double kZooms[] = {0.5, 1, 1.5, 2, 3};
+        Event([&] { Control().PutZoomFactor(kZooms[Pick(std::size(kZooms))]); });
+    }
+    void EditMode() {
+        Event([&] { Control().PutEditMode(!Control().GetEditMode()); });
+    }
+
+    // Picks the chosen entry of the menu shown, or dismisses it when there is none.
+    struct MenuChoice {
+        static inline LONG_PTR previous = 0;
+        static inline HMENU shown = 0;
+        static inline size_t entry = 0;
+        static inline uint64_t picked = 0;
+
+        static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+            if (msg == WM_INITMENUPOPUP) shown = HMENU(wParam);
+            if (msg == WM_ENTERIDLE && wParam == MSGF_MENU) {
+                if (entry < UINT(GetMenuItemCount(shown)) && display::Headless()->ClickMenuItem(shown, UINT(entry))) {
+                    ++picked;
+                    entry = SIZE_MAX; // a disabled entry leaves the menu open: dismissed next time
+                } else {
+                    EndMenu();
+                }
+            }
+            return CallWindowProcA(previous, hwnd, msg, wParam, lParam);
+        }
+    };
+
+    std::mt19937 m_rng;
+    uint32_t m_seed;
+    std::filesystem::path m_data, m_folder;
+    std::unique_ptr<host::Form> m_form;
+    host::ControlSite* m_site = nullptr;
+    uint64_t m_events = 0;
+    uint64_t m_errors = 0;
+    std::string m_gesture;
+    std::string m_failure;
+};
+
+std::span<const Soak::Gesture> Soak::Gestures() {
+    // Moves twice as often as the rest: they are most of what a pointer does.
+    static const Gesture gestures[] = {
+        {"move", &Soak::Move},          {"move", &Soak::Move},          {"click", &Soak::Click},
+        {"drag", &Soak::Drag},          {"menu pick", &Soak::MenuPick}, {"key", &Soak::Key},
+        {"file read", &Soak::FileRead}, {"file save", &Soak::FileSave}, {"zoom", &Soak::Zoom},
+        {"edit mode", &Soak::EditMode},
+    };
+    return gestures;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const uint32_t seed = argc > 1 ? uint32_t(std::strtoul(argv[1], nullptr, 10)) : 1;
+    const uint64_t count = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 100000;
+    if (!display::UseHeadless()) return 2;
+    const support::Snapshot start = support::TakeSnapshot();
+    bool passed = false;
+    std::string summary;
+    {
+        Soak soak(seed, TARN_DEMO_DATA);
+        passed = soak.Run(count);
+        if (!passed) std::fprintf(stderr, "soak failed: %s\n", soak.Failure().c_str());
+        summary = soak.Summary();
+    }
+    ole::ReleaseAppObjects();
+    user::PumpMessages();
+    const std::vector<std::string> left = support::Drift(start, support::TakeSnapshot());
+    for (const std::string& line : left)
+        std::fprintf(stderr, "left alive: %s\n", line.c_str());
+    if (passed && left.empty())
+        std::printf("soak passed: seed %u, %llu events (%s)\n", seed, (unsigned long long)count, summary.c_str());
+    return passed && left.empty() ? 0 : 1;
+}
