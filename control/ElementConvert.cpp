@@ -17,8 +17,8 @@ std::optional<GivenPoints> GivenPointsOf(const ole::Variant& data) {
     return GivenPoints{data.ToArray().LowerBound(), data.ToPoints()};
 }
 
-ole::Variant PointsVariant(const std::vector<POINTAPI>& points) {
-    return ole::Variant(ole::Array::OfPoints(points));
+ole::Variant PointsVariant(std::vector<POINTAPI> points) {
+    return ole::Variant(ole::Array::OfPoints(std::move(points)));
 }
 
 ElementRecord RecordOf(const _Element& element) {
@@ -27,13 +27,13 @@ ElementRecord RecordOf(const _Element& element) {
             element.GetForeColor(), element.GetBorderColor()};
 }
 
-ole::Ref<_Element> AddRecordTo(_clElements& elements, const ElementRecord& record, std::u16string key) {
+ole::Ref<_Element> AddRecordTo(_clElements& elements, ElementRecord record, std::u16string key) {
     OLE_COLOR back = record.backColor, fore = record.foreColor, border = record.borderColor;
     std::u16string caption = record.caption;
     RECT rectangle = record.rectangle;
     int32_t handle = 0, itemData = record.itemData;
     PLG_TYPE kind = record.kind;
-    ole::Variant points = PointsVariant(record.points);
+    ole::Variant points = PointsVariant(std::move(record.points));
     return elements.Add(back, caption, fore, border, rectangle, handle, itemData, kind, points, key);
 }
 

@@ -18,12 +18,12 @@ namespace rgn {
 // else must be an array of POINTAPI (error 13).
 [[nodiscard]] std::optional<GivenPoints> GivenPointsOf(const ole::Variant& data);
 
-[[nodiscard]] ole::Variant PointsVariant(const std::vector<POINTAPI>& points);
+[[nodiscard]] ole::Variant PointsVariant(std::vector<POINTAPI> points);
 
 [[nodiscard]] ElementRecord RecordOf(const _Element& element);
 
 // Appends the record as a new element without a region, under key unless it is empty;
 // a key in use is error 457 and nothing is appended.
-ole::Ref<_Element> AddRecordTo(_clElements& elements, const ElementRecord& record, std::u16string key = {});
+ole::Ref<_Element> AddRecordTo(_clElements& elements, ElementRecord record, std::u16string key = {});
 
 } // namespace rgn

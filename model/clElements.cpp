@@ -39,3 +39,10 @@ ole::Ref<_Element> clElements::Item(const ole::Variant& vntIndexKey) const {
 ole::Ref<ole::Enumerator> clElements::NewEnum() const {
     return ole::MakeRef<ole::Enumerator>(m_cCol.Items());
 }
+
+void clElements::RemoveIf(const std::function<bool(_Element&)>& remove) {
+    m_cCol.RemoveIf([&](const ole::Variant& item) {
+        const ole::Ref<_Element> element = ole::RefCast<_Element>(item.ToObject());
+        return element && remove(*element);
+    });
+}

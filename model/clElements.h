@@ -13,6 +13,8 @@ public:
     [[nodiscard]] int32_t Count() const override { return m_cCol.Count(); }
     void Remove(const ole::Variant& vntIndexKey) override { m_cCol.Remove(vntIndexKey); }
     [[nodiscard]] ole::Ref<ole::Enumerator> NewEnum() const override;
+    // Removes in one pass every element for which remove(element) is true.
+    void RemoveIf(const std::function<bool(_Element&)>& remove);
 
 private:
     ole::Collection m_cCol;

@@ -15,12 +15,12 @@ using support::ReadBytes;
 using support::TempFolder;
 using support::WriteBytes;
 
-std::vector<std::string> Lines(std::string_view bytes) {
+std::vector<std::string> Lines(std::string_view bytes, size_t chunkSize) {
     std::vector<std::string> out;
-    host::LineReader reader(bytes);
-    std::string_view line;
+    host::LineReader reader(bytes, chunkSize);
+    std::string line;
     while (reader.Next(line))
-        out.emplace_back(line);
+        out.push_back(line);
     return out;
 }
 
@@ -39,8 +39,10 @@ TEST(LineReader, LineEnds) {
         {"a\r\n\nb", L{"a", "\nb"}}, // only one LF belongs to the line end
         {"\n", L{"\n"}},
     };
-    for (const auto& [bytes, expected] : cases)
-        EXPECT_EQ(Lines(bytes), expected) << testing::PrintToString(bytes);
+    // Chunks of one and two bytes cut every line end in two somewhere.
+    for (size_t chunkSize : {size_t(1), size_t(2), size_t(3), host::LineReader::kChunkSize})
+        for (const auto& [bytes, expected] : cases)
+            EXPECT_EQ(Lines(bytes, chunkSize), expected) << testing::PrintToString(bytes) << " chunk " << chunkSize;
 }
 
 int ErrorNumberOf(const std::function<void()>& step) {
