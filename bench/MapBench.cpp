@@ -2,7 +2,7 @@
 // on the headless screen, the control made by its ProgID, every call by dispatch
 // identifier. Prints one "abs NAME VALUE" line per figure:
 //   <case>_read_s, <case>_close_s   seconds for FileRead or SetPLGData, and for closing the form
-//   <case>_input_mb                 the size of the input (a data string counts one byte a letter)
+//   <case>_input_mb                 the size of the input (a data string's in memory, two bytes a letter)
 //   <case>_kept_mb                  what the control holds afterwards: the elements' own data
 //   <case>_extra_mb                 the peak during the read beyond input and kept data
 // Memory figures come from the process's resident set (VmRSS, VmHWM, reset before each read).
@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <cstdlib>
@@ -79,6 +80,12 @@ public:
     ole::Variant Call(DISPID id, uint16_t flags, std::vector<ole::Variant> args = {}) {
         return ole::CallMember(m_site->Dispatch().Get(), id, flags, std::move(args));
     }
+    // The arguments stay the caller's, as a host's own variables.
+    void Invoke(DISPID id, uint16_t flags, std::span<ole::Variant> args) {
+        ole::Variant result;
+        ole::ErrorInfo error;
+        if (FAILED(m_site->Dispatch()->Invoke(id, flags, args, &result, &error))) throw error.ToRuntimeError();
+    }
 
     void Close() {
         if (!m_form) return;
@@ -98,7 +105,9 @@ void Measure(const std::string& name, double inputBytes, const std::function<voi
     const double before = StatusBytes("VmRSS:");
     ResetPeak();
     Print(name + "_read_s", Seconds([&] { read(map); }));
-    const double peak = StatusBytes("VmHWM:"), after = StatusBytes("VmRSS:");
+    const double peak = StatusBytes("VmHWM:");
+    ::malloc_trim(0);
+    const double after = StatusBytes("VmRSS:");
     Print(name + "_elements", map.Call(kElementsCount, DISPATCH_PROPERTYGET).ToInt32());
     Print(name + "_input_mb", inputBytes / kMb);
     Print(name + "_kept_mb", (after - before) / kMb);
@@ -159,8 +168,9 @@ const std::pair<const char*, std::function<void(const std::filesystem::path& fol
                    Seconds([&] { source.Call(kGetPLGData, DISPATCH_METHOD, {ole::Variant::ByRef(out)}); }));
              data = out.ToString();
          }
-         Measure("data_1m", double(data.size()), [&](HostedMap& map) {
-             map.Call(kSetPLGData, DISPATCH_METHOD, {ole::Variant(std::move(data))});
+         ole::Variant argument(std::move(data));
+         Measure("data_1m", double(argument.ToString().size() * sizeof(char16_t)), [&](HostedMap& map) {
+             map.Invoke(kSetPLGData, DISPATCH_METHOD, std::span<ole::Variant>(&argument, 1));
          });
      }},
     {"bars_10mb",

@@ -2,7 +2,7 @@
 // Between the element objects a host sees and the plain records the map rules work on.
 #include "control/ElementRecord.h"
 #include "control/Shape.h"
-#include "model/ElementsInterface.h"
+#include "model/clElements.h"
 #include "platform/ole/Variant.h"
 
 #include <optional>
@@ -24,6 +24,6 @@ namespace rgn {
 
 // Appends the record as a new element without a region, under key unless it is empty;
 // a key in use is error 457 and nothing is appended.
-ole::Ref<_Element> AddRecordTo(_clElements& elements, ElementRecord record, std::u16string key = {});
+ole::Ref<_Element> AddRecordTo(clElements& elements, ElementRecord record, std::u16string key = {});
 
 } // namespace rgn

@@ -7,6 +7,8 @@ class Element final : public _Element {
 public:
     void PutRegData(const ole::Variant& value) override;
     void PutRefRegData(const ole::Variant& value) override;
+    // Stores the points without a copy, for the control's own readers of big maps.
+    void TakeRegData(ole::Variant&& value) { m_vRegData = std::move(value); }
     [[nodiscard]] ole::Variant GetRegData() const override { return m_vRegData; }
     void PutItemData(int32_t value) override { m_lItemData = value; }
     void PutItemType(PLG_TYPE value) override { m_eItemType = value; }

@@ -5,8 +5,8 @@
 
 namespace host {
 
-LineReader::LineReader(Source source, size_t chunkSize)
-    : m_source(std::move(source)), m_chunk(std::max<size_t>(chunkSize, 1), '\0') {}
+LineReader::LineReader(Source source, size_t size, size_t chunkSize)
+    : m_source(std::move(source)), m_chunk(std::max<size_t>(chunkSize, 1), '\0'), m_unread(size) {}
 
 LineReader::LineReader(std::string_view bytes, size_t chunkSize)
     : LineReader(
@@ -16,12 +16,13 @@ LineReader::LineReader(std::string_view bytes, size_t chunkSize)
               bytes.remove_prefix(n);
               return n;
           },
-          chunkSize) {}
+          bytes.size(), chunkSize) {}
 
 bool LineReader::Fill() {
     if (m_pos < m_size) return true;
     m_pos = 0;
     m_size = m_source(m_chunk.data(), m_chunk.size());
+    m_unread -= std::min(m_unread, m_size);
     return m_size > 0;
 }
 
@@ -36,6 +37,7 @@ bool LineReader::Next(std::string& line) {
         const char* begin = m_chunk.data() + m_pos;
         const char* end = static_cast<const char*>(std::memchr(begin, '\r', m_size - m_pos));
         if (!end) {
+            if (line.size() >= m_chunk.size()) line.reserve(line.size() + (m_size - m_pos) + m_unread);
             line.append(begin, m_size - m_pos);
             m_pos = m_size;
             continue;

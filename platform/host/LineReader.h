@@ -18,7 +18,9 @@ public:
 
     static constexpr size_t kChunkSize = 1 << 16;
 
-    explicit LineReader(Source source, size_t chunkSize = kChunkSize);
+    // size, when known, is how many bytes the source holds: a line longer than a chunk then
+    // gets room for the rest at once instead of growing step by step to twice its length.
+    explicit LineReader(Source source, size_t size = 0, size_t chunkSize = kChunkSize);
     // Over a text in memory, which must outlive the reader.
     explicit LineReader(std::string_view bytes, size_t chunkSize = kChunkSize);
 
@@ -34,6 +36,7 @@ private:
     std::string m_chunk;
     size_t m_size = 0; // bytes of m_chunk in use
     size_t m_pos = 0;
+    size_t m_unread;   // bytes the source holds beyond those taken so far, as far as known
 };
 
 } // namespace host

@@ -5,6 +5,7 @@
 #include "platform/host/FileErrors.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace host {
 
@@ -16,11 +17,13 @@ namespace {
 
 } // namespace
 
-TextFile::TextFile(const std::filesystem::path& path, OpenMode mode)
-    : m_path(path), m_mode(mode), m_lines([this](char* buffer, size_t size) { return ReadChunk(buffer, size); }) {
+TextFile::TextFile(const std::filesystem::path& path, OpenMode mode) : m_path(path), m_mode(mode) {
     const char* how = mode == OpenMode::Input ? "rb" : mode == OpenMode::Output ? "wb" : "ab";
     m_file = std::fopen(path.c_str(), how);
     if (!m_file) RaiseFileError(errno, path);
+    struct stat st {};
+    const size_t size = ::fstat(::fileno(m_file), &st) == 0 ? size_t(st.st_size) : 0;
+    m_lines = LineReader([this](char* buffer, size_t n) { return ReadChunk(buffer, n); }, size);
 }
 
 TextFile::~TextFile() {

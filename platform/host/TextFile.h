@@ -39,7 +39,7 @@ private:
 
     std::filesystem::path m_path;
     OpenMode m_mode;
-    LineReader m_lines; // reads the input file a chunk at a time
+    LineReader m_lines{std::string_view()}; // reads the input file a chunk at a time
     std::FILE* m_file = nullptr;
 };
 
