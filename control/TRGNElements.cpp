@@ -35,7 +35,7 @@ HRGN TRGN::BuildElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, d
 }
 
 ole::Ref<_Element> TRGN::ElementAt(int32_t index) const {
-    ole::Ref<_Element> element = m_store.Elements->Item(ole::Variant(index));
+    ole::Ref<_Element> element = m_store.Elements->GetItem(ole::Variant(index));
     if (!element) core::Raise(core::kErrObjectNotSet);
     return element;
 }
@@ -142,6 +142,10 @@ void TRGN::ClearWindowSurface() {
     HBRUSH brush = CreateSolidBrush(host::ToRgb(BackColor()));
     FillRect(m_layers.m_hDC, &client, brush);
     DeleteObject(brush);
+}
+
+double TRGN::GetZoomFactor() const {
+    return m_props.ZoomFactor;
 }
 
 void TRGN::PutZoomFactor(double value) {
