@@ -73,9 +73,9 @@ template <class Char> std::optional<ElementRecord> MapRecordReader::ReadText(std
     Pieces<Char> members(rectangleField, Char(','));
     int32_t* rectangle[] = {&v.rectangle.Left, &v.rectangle.Top, &v.rectangle.Right, &v.rectangle.Bottom};
     for (int32_t* member : rectangle) {
-        View text;
-        if (members.Next(text))
-            m_steps.Run([&] { *member = core::StrictInteger(text); });
+        View part;
+        if (members.Next(part))
+            m_steps.Run([&] { *member = core::StrictInteger(part); });
         else
             *member = 0;
     }
