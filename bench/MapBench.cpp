@@ -4,7 +4,7 @@
 //   <case>_read_s, <case>_close_s   seconds for FileRead or SetPLGData, and for closing the form
 //   <case>_input_mb                 the size of the input (a data string's in memory, two bytes a letter)
 //   <case>_kept_mb                  what the control holds afterwards: the elements' own data
-//   <case>_extra_mb                 the peak during the read beyond input and kept data
+//   <case>_extra_mb                 the peak during the read beyond what was there before and is kept
 // Memory figures come from the process's resident set (VmRSS, VmHWM, reset before each read).
 #include "platform/core/CodePage.h"
 #include "platform/display/Display.h"
@@ -14,17 +14,17 @@
 #include "platform/ole/Dispatch.h"
 
 #include <chrono>
-#include <malloc.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <random>
 #include <span>
 #include <string>
 #include <string_view>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -84,7 +84,8 @@ public:
     void Invoke(DISPID id, uint16_t flags, std::span<ole::Variant> args) {
         ole::Variant result;
         ole::ErrorInfo error;
-        if (FAILED(m_site->Dispatch()->Invoke(id, flags, args, &result, &error))) throw error.ToRuntimeError();
+        if (FAILED(m_site->Dispatch()->Invoke(id, flags, args, &result, &error)))
+            throw error.ToRuntimeError();
     }
 
     void Close() {
@@ -118,7 +119,8 @@ void Measure(const std::string& name, double inputBytes, const std::function<voi
 void MeasureFile(const std::string& name, const std::filesystem::path& path) {
     Measure(name, double(std::filesystem::file_size(path)), [&](HostedMap& map) {
         map.Call(kFileName, DISPATCH_PROPERTYPUT, {ole::Variant(core::Utf8ToWide(path.string()))});
-        if (!map.Call(kFileRead, DISPATCH_METHOD).ToBool()) std::fprintf(stderr, "%s: FileRead failed\n", name.c_str());
+        if (!map.Call(kFileRead, DISPATCH_METHOD).ToBool())
+            std::fprintf(stderr, "%s: FileRead failed\n", name.c_str());
     });
 }
 
@@ -140,7 +142,8 @@ void WriteMillionElements(std::ofstream& out) {
             xs += (v ? "," : "") + std::to_string(x0 + offset(rng));
             ys += (v ? "," : "") + std::to_string(y0 + offset(rng));
         }
-        out << k << '|' << xs << '/' << ys << "|Place " << i << '|' << i << "|0,0,0,0|8454143|255|50|\xC5\xC2\r\n";
+        out << k << '|' << xs << '/' << ys << "|Place " << i << '|' << i
+            << "|0,0,0,0|8454143|255|50|\xC5\xC2\r\n";
     }
 }
 

@@ -16,7 +16,8 @@ void ReadPLGData(std::u16string_view data, const RecordSink& add) {
     MapRecordReader reader;
     // Every piece but the last is followed by the marker's last letter, and within a piece
     // every part followed by its first letter is a record.
-    for (size_t end; (end = data.find(kMarkerLast)) != std::u16string_view::npos; data.remove_prefix(end + 1)) {
+    for (size_t end; (end = data.find(kMarkerLast)) != std::u16string_view::npos;
+         data.remove_prefix(end + 1)) {
         std::u16string_view piece = data.substr(0, end);
         for (size_t close; (close = piece.find(kMarkerFirst)) != std::u16string_view::npos;
              piece.remove_prefix(close + 1))

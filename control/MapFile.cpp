@@ -19,8 +19,7 @@ std::string FormatMapFile(std::span<const ElementRecord> records) {
     return bytes;
 }
 
-bool ReadMapLines(const std::function<bool(std::string& line)>& next,
-                  const RecordSink& add) {
+bool ReadMapLines(const std::function<bool(std::string& line)>& next, const RecordSink& add) {
     MapRecordReader reader;
     std::string line;
     try {
@@ -35,8 +34,9 @@ bool ReadMapLines(const std::function<bool(std::string& line)>& next,
 MapFileContent ReadMapFile(std::string_view bytes) {
     MapFileContent content;
     host::LineReader lines(bytes);
-    content.complete = ReadMapLines([&](std::string& line) { return lines.Next(line); },
-                                    [&](ElementRecord&& record) { content.records.push_back(std::move(record)); });
+    content.complete =
+        ReadMapLines([&](std::string& line) { return lines.Next(line); },
+                     [&](ElementRecord&& record) { content.records.push_back(std::move(record)); });
     return content;
 }
 

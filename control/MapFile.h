@@ -26,8 +26,7 @@ struct MapFileContent {
 // at the end) and add takes each element in file order, so nothing but one line and one
 // element is held on the way. The result is MapFileContent::complete; a failure of next
 // after the first line stops the read there, keeping the elements added.
-[[nodiscard]] bool ReadMapLines(const std::function<bool(std::string& line)>& next,
-                                const RecordSink& add);
+[[nodiscard]] bool ReadMapLines(const std::function<bool(std::string& line)>& next, const RecordSink& add);
 
 // Lines end at a CR, and an LF right after it belongs to that line end; a lone LF is
 // part of the line, so a file with LF line ends reads as one line.

@@ -29,7 +29,8 @@ namespace rgn {
 namespace {
 
 template <class Char> bool IsBlank(std::basic_string_view<Char> text) {
-    return std::all_of(text.begin(), text.end(), [](Char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](Char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 template <class Char> int32_t ReadNumber(std::basic_string_view<Char> text) {
@@ -51,7 +52,8 @@ std::optional<ElementRecord> MapRecordReader::ReadAnsi(std::string_view line) {
     return ReadText(std::u16string_view(wide));
 }
 
-template <class Char> std::optional<ElementRecord> MapRecordReader::ReadText(std::basic_string_view<Char> text) {
+template <class Char>
+std::optional<ElementRecord> MapRecordReader::ReadText(std::basic_string_view<Char> text) {
     using View = std::basic_string_view<Char>;
     if (IsBlank(text)) return std::nullopt;
     Pieces<Char> fields(text, Char('|'));

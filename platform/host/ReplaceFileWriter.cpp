@@ -78,7 +78,8 @@ ReplaceFileWriter::ReplaceFileWriter(const std::filesystem::path& target, Tempor
     // The creation mask does not apply to the old mode; an owner the user may not give
     // away stays the user's.
     int err = ::fchmod(m_fd, mode) == 0 ? 0 : errno;
-    if (err == 0 && exists && ::fchown(m_fd, old.st_uid, old.st_gid) != 0) ::fchown(m_fd, uid_t(-1), old.st_gid);
+    if (err == 0 && exists && ::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+        ::fchown(m_fd, uid_t(-1), old.st_gid);
     if (err != 0) {
         Abandon();
         RaiseFileError(err, m_target);

@@ -185,8 +185,8 @@ template <auto Fn, size_t... I> Variant Call(Dispatch& self, CallFrame& frame, s
             writeBack();
             return Variant();
         } else {
-            Variant result =
-                ArgTraits<Stored<R>>::To((object.*Fn)(Pass<std::tuple_element_t<I, Args>>(std::get<I>(values))...));
+            Variant result = ArgTraits<Stored<R>>::To(
+                (object.*Fn)(Pass<std::tuple_element_t<I, Args>>(std::get<I>(values))...));
             writeBack();
             return result;
         }

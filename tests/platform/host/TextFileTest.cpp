@@ -46,7 +46,8 @@ TEST(LineReader, LineEnds) {
     // Chunks of one and two bytes cut every line end in two somewhere.
     for (size_t chunkSize : {size_t(1), size_t(2), size_t(3), host::LineReader::kChunkSize})
         for (const auto& [bytes, expected] : cases)
-            EXPECT_EQ(Lines(bytes, chunkSize), expected) << testing::PrintToString(bytes) << " chunk " << chunkSize;
+            EXPECT_EQ(Lines(bytes, chunkSize), expected)
+                << testing::PrintToString(bytes) << " chunk " << chunkSize;
 }
 
 int ErrorNumberOf(const std::function<void()>& step) {
