@@ -116,6 +116,15 @@ template <class Char> double StrictNumberOf(std::basic_string_view<Char> text) {
 double LeadingNumber(std::u16string_view text) { return LeadingNumberOf(text); }
 double LeadingNumber(std::string_view text) { return LeadingNumberOf(text); }
 
+double LeadingDecimal(std::u16string_view text) {
+    size_t begin = 0;
+    while (begin < text.size() && IsBlank(text[begin]))
+        ++begin;
+    const std::u16string_view body = text.substr(begin);
+    const size_t length = ScanDecimal(body, 0);
+    return length ? ParseAscii(body.substr(0, length)) : 0.0;
+}
+
 double StrictNumber(std::u16string_view text) { return StrictNumberOf(text); }
 
 int32_t StrictInteger(std::u16string_view text) { return RoundToInt32(StrictNumberOf(text)); }
