@@ -163,6 +163,10 @@ void TRGN::AbandonGesture() {
     HDC inverting = m_xor.m_hXorDC;
     EndXorDraw(inverting);
     if (m_gesture.RubberRegion) DeleteObject(m_gesture.RubberRegion);
+    // The pan anchor belongs to the press, so a move after a failed press still pans.
+    const float anchorX = m_gesture.PanAnchorX, anchorY = m_gesture.PanAnchorY;
     m_gesture = {};
     m_gesture.MouseTarget = rgn::kNoTarget;
+    m_gesture.PanAnchorX = anchorX;
+    m_gesture.PanAnchorY = anchorY;
 }
