@@ -65,7 +65,7 @@ TEST_F(Grips, EachGripShowsItsCursorAndRaisesThePointerMapPosition) {
 TEST_F(Grips, ABoxGripMovesTheSidesItNamesAndTheReleaseStoresTheBox) {
     struct Row {
         const char* what;
-        std::initializer_list<POINT> path;
+        std::vector<POINT> path;
         const char* points;
     };
     const Row rows[] = {

@@ -4,6 +4,7 @@
 // which are exact twips. The events it raises are logged as text, in order.
 #include "control/ElementConvert.h"
 #include "tests/support/DrawnControl.h"
+#include "tests/support/HeadlessDriver.h"
 
 #include <string>
 #include <vector>
@@ -127,13 +128,12 @@ protected:
         Release(button);
     }
 
-    // Presses at the first point, moves through the others and releases at the last.
-    void DragThrough(std::initializer_list<POINT> path) {
-        MoveTo(path.begin()->x, path.begin()->y);
-        Press();
-        for (auto at = path.begin() + 1; at != path.end(); ++at)
-            MoveTo(at->x, at->y);
-        Release();
+    // Presses at the first point (client pixels), moves through the others and releases
+    // at the last.
+    void DragThrough(std::vector<POINT> path) {
+        for (POINT& at : path)
+            ClientToScreen(m_control->hWnd(), &at);
+        support::HeadlessDriver(*display::Headless()).DragThrough(path);
     }
 
     // The cursor the screen shows.
