@@ -100,6 +100,23 @@ TEST_F(Vertices, TheMarkerFollowsTheEdgeAndAPressThereAddsThePoint) {
     EXPECT_EQ(log->Take(), Events{"Leave 1"});
 }
 
+// Target 1 also names guide line 1: coming from it, the marker has no old place to leave.
+TEST_F(Vertices, TheMarkerComingFromALineLeavesNothingBehind) {
+    TRGN& c = Map({{plgRectangle, {{40, 40}, {100, 90}}, u"1", 0x80FF80}});
+    bool repaint = false, vertical = true, refresh = true;
+    c.SelectElement(1, repaint);
+    c.AddLine(130, vertical, refresh);
+    c.PutFindDotForAdd(true);
+    log->Take();
+    const gdi::Image before = Shot();
+    MoveTo(130, 60);
+    EXPECT_EQ(c.MousePointer(), 9);
+    MoveTo(100, 60);
+    MoveTo(99, 60);
+    EXPECT_EQ(log->Take(), (Events{"OnContour 1 100 60", "Leave 0", "ActiveChange 0 1", "MouseMove 0 1485 900 1"}));
+    EXPECT_EQ(Shot().pixels, before.pixels);
+}
+
 TEST_F(Vertices, APressOnAPointGripWhileRemovingTakesThatPointOut) {
     TRGN& c = Map({{plgNormal, {{40, 40}, {100, 40}, {100, 90}, {40, 90}}, u"1", 0x80FF80},
                    {plgNormal, {{130, 20}, {180, 20}, {150, 70}}, u"2", 0x8080FF}});
