@@ -62,6 +62,16 @@ TEST_F(Grips, EachGripShowsItsCursorAndRaisesThePointerMapPosition) {
     EXPECT_EQ(Cursor(), CursorShape::UpArrow);
 }
 
+TEST_F(Grips, ThePositionTextIsTheMapPositionUnrounded) {
+    TRGN& c = Map(true, 0);
+    c.PutZoomFactor(2);
+    bool repaint = false;
+    c.SelectElement(1, repaint); // grip 0 at view (80, 80)
+    log->Take();
+    MoveTo(81, 79);
+    EXPECT_EQ(log->Take(), Events{"ChangeSmth 40.5 39.5 1"});
+}
+
 TEST_F(Grips, ABoxGripMovesTheSidesItNamesAndTheReleaseStoresTheBox) {
     struct Row {
         const char* what;
