@@ -47,7 +47,8 @@ struct GuideHit {
 
 // The line drawn at view position `view` (x for a vertical line, y for a horizontal one)
 // instead of its own, still across the whole map: where the pointer drags it.
-[[nodiscard]] LineSegment DraggedGuideSegment(const GuideLine& line, const GuideLineFrame& frame, int32_t view);
+[[nodiscard]] LineSegment DraggedGuideSegment(const GuideLine& line, const GuideLineFrame& frame,
+                                              int32_t view);
 
 // Where a line dragged to `lastPoint` (view pixels; x for a vertical line, y for a
 // horizontal one) lands on the map, rounded.

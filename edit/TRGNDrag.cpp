@@ -71,9 +71,9 @@ void TRGN::DragBoxGrip(POINTAPI view) {
 void TRGN::DragPointGrip(POINTAPI view, int32_t upper) {
     rgn::GestureState& g = m_gesture;
     const std::vector<POINTAPI> stored = rgn::PointsOf(ElementAt(m_select.SelectedElement)->GetRegData());
-    std::vector<POINTAPI> points = rgn::ViewPointsOf(
-        plgNothing, std::span(stored).first(std::min(stored.size(), size_t(upper + 1))), m_props.ZoomFactor,
-        {m_layers.m_lOriginX, m_layers.m_lOriginY});
+    std::vector<POINTAPI> points =
+        rgn::ViewPointsOf(plgNothing, std::span(stored).first(std::min(stored.size(), size_t(upper + 1))),
+                          m_props.ZoomFactor, {m_layers.m_lOriginX, m_layers.m_lOriginY});
     const size_t moved = size_t(g.MouseTarget - 1);
     if (moved >= points.size()) core::Raise(core::kErrSubscript);
     const HDC window = m_layers.m_hDC;

@@ -72,7 +72,8 @@ bool TRGN::IsOnContour(int32_t px, int32_t py) const {
 
 // Painting the same disc twice removes it.
 void TRGN::ToggleDotMarker(POINTAPI point, int32_t radius) {
-    const HRGN disc = CreateEllipticRgn(point.X - radius, point.Y - radius, point.X + radius, point.Y + radius);
+    const HRGN disc =
+        CreateEllipticRgn(point.X - radius, point.Y - radius, point.X + radius, point.Y + radius);
     HDC window = 0;
     BeginXorDraw(window);
     PaintRgn(window, disc);

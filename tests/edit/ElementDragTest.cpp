@@ -31,8 +31,7 @@ TEST_F(ElementDrags, APressAndAOnePixelMoveStartTheDragAndTheReleaseStoresTheShi
     Release();
     EXPECT_EQ(log->Take(), Events{"EndDrag 1 while 40,40 100,90"}) << "no MouseUp";
     EXPECT_EQ(PointsText(c, 1), "50,32 110,82");
-    EXPECT_EQ(support::Drift(start, support::TakeSnapshot()),
-              (std::vector<std::string>{"regions 2 -> 10"}))
+    EXPECT_EQ(support::Drift(start, support::TakeSnapshot()), (std::vector<std::string>{"regions 2 -> 10"}))
         << "the element's own region stays one; the eight grips of the selection are new";
     // The moved element is where the pointer finds it.
     MoveTo(105, 80);

@@ -13,9 +13,10 @@ protected:
     // In edit mode: 1 a rectangle (40, 40)-(100, 90) with box grips at its corners and
     // side middles; 2 a five-point polygon.
     TRGN& Map(bool selectionBox, int32_t selected) {
-        TRGN& c = PlaceMap({200, 150}, {200, 150},
-                           {{plgRectangle, {{40, 40}, {100, 90}}, u"1", 0x80FF80},
-                            {plgNormal, {{130, 20}, {180, 20}, {180, 70}, {155, 90}, {130, 70}}, u"2", 0x8080FF}});
+        TRGN& c =
+            PlaceMap({200, 150}, {200, 150},
+                     {{plgRectangle, {{40, 40}, {100, 90}}, u"1", 0x80FF80},
+                      {plgNormal, {{130, 20}, {180, 20}, {180, 70}, {155, 90}, {130, 70}}, u"2", 0x8080FF}});
         c.PutEditMode(true);
         c.PutSelectionBox(selectionBox);
         bool repaint = false;
@@ -37,7 +38,7 @@ TEST_F(Grips, EachGripShowsItsCursorAndRaisesThePointerMapPosition) {
         CursorShape shape;
     };
     const Row rows[] = {
-        {{40, 40}, 8, CursorShape::SizeNWSE}, {{70, 40}, 7, CursorShape::SizeNS},
+        {{40, 40}, 8, CursorShape::SizeNWSE},  {{70, 40}, 7, CursorShape::SizeNS},
         {{100, 40}, 6, CursorShape::SizeNESW}, {{101, 65}, 9, CursorShape::SizeWE},
         {{99, 89}, 8, CursorShape::SizeNWSE},  {{70, 90}, 7, CursorShape::SizeNS},
         {{40, 90}, 6, CursorShape::SizeNESW},  {{38, 63}, 9, CursorShape::SizeWE},
@@ -83,7 +84,9 @@ TEST_F(Grips, ABoxGripMovesTheSidesItNamesAndTheReleaseStoresTheBox) {
         {"grip 2: only the top", {{70, 40}, {75, 30}}, "40,30 100,90"},
         {"grip 4: only the right", {{100, 65}, {90, 80}}, "40,40 90,90"},
         {"grip 5: the bottom-right corner", {{100, 90}, {110, 95}}, "40,40 110,95"},
-        {"grip 8 from empty space: the drag takes the grip it crosses", {{20, 65}, {40, 65}, {30, 60}}, "30,40 100,90"},
+        {"grip 8 from empty space: the drag takes the grip it crosses",
+         {{20, 65}, {40, 65}, {30, 60}},
+         "30,40 100,90"},
         {"a release without a move changes nothing", {{100, 90}}, "40,40 100,90"},
     };
     for (const Row& row : rows) {
@@ -129,8 +132,11 @@ TEST_F(Grips, ADraggedGripSnapsToALineStrictlyCloserThanTheGuideDistance) {
         int32_t x;
         const char* points;
     };
-    const Row rows[] = {{5, 64, "40,40 60,90"}, {5, 65, "40,40 65,90"}, {5, 56, "40,40 60,90"},
-                        {0, 60, "40,40 60,90"}, {0, 61, "40,40 61,90"}};
+    const Row rows[] = {{5, 64, "40,40 60,90"},
+                        {5, 65, "40,40 65,90"},
+                        {5, 56, "40,40 60,90"},
+                        {0, 60, "40,40 60,90"},
+                        {0, 61, "40,40 61,90"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.x) + " at distance " + std::to_string(row.distance));
         TRGN& c = Map(true, 1);

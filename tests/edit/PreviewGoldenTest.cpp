@@ -11,9 +11,10 @@ namespace {
 class PreviewGolden : public PointedControl {
 protected:
     TRGN& Map(bool selectionBox) {
-        TRGN& c = PlaceMap({140, 100}, {140, 100},
-                           {{plgRectangle, {{20, 20}, {70, 60}}, u"Box", 0x80FF80, 0x0000C0},
-                            {plgNormal, {{90, 20}, {125, 30}, {115, 80}, {85, 70}}, u"Free", 0xFF8080, 0x0000C0}});
+        TRGN& c =
+            PlaceMap({140, 100}, {140, 100},
+                     {{plgRectangle, {{20, 20}, {70, 60}}, u"Box", 0x80FF80, 0x0000C0},
+                      {plgNormal, {{90, 20}, {125, 30}, {115, 80}, {85, 70}}, u"Free", 0xFF8080, 0x0000C0}});
         c.PutEditMode(true);
         c.PutSelectionBox(selectionBox);
         return c;

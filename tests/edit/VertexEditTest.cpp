@@ -32,7 +32,12 @@ TEST_F(Vertices, AddDotPutsThePointOnTheSideOrEdgeItLiesOn) {
         {"the right side", rectangle, 1, {50, 25}, "10,10 10,40 50,40 50,25 50,10", plgNormal},
         {"snapped onto the right side", rectangle, 1, {49, 25}, "10,10 10,40 50,40 50,25 50,10", plgNormal},
         {"the left side", rectangle, 1, {10, 25}, "10,10 10,25 10,40 50,40 50,10", plgNormal},
-        {"a corner goes to the right side", rectangle, 1, {50, 40}, "10,10 10,40 50,40 50,40 50,10", plgNormal},
+        {"a corner goes to the right side",
+         rectangle,
+         1,
+         {50, 40},
+         "10,10 10,40 50,40 50,40 50,10",
+         plgNormal},
         {"inside, on no side", rectangle, 1, {30, 25}, "10,10 50,40", plgRectangle},
         {"at zoom 2, 50.5 rounds to 50", rectangle, 2, {101, 50}, "10,10 10,40 50,40 50,25 50,10", plgNormal},
         {"a triangle's first edge",
@@ -47,8 +52,12 @@ TEST_F(Vertices, AddDotPutsThePointOnTheSideOrEdgeItLiesOn) {
          {20, 1},
          "0,0 20,1 10,0 10,10 0,10",
          plgNormal},
-        {"an ellipse takes no points", {plgElliptic, {{10, 10}, {50, 40}}, u"e", 0x80FF80}, 1, {50, 25},
-         "10,10 50,40", plgElliptic},
+        {"an ellipse takes no points",
+         {plgElliptic, {{10, 10}, {50, 40}}, u"e", 0x80FF80},
+         1,
+         {50, 25},
+         "10,10 50,40",
+         plgElliptic},
         {"nor does a rounded rectangle",
          {plgRoundRectangle, {{10, 10}, {50, 40}, {5, 5}}, u"rr", 0x80FF80},
          1,
@@ -113,7 +122,8 @@ TEST_F(Vertices, TheMarkerComingFromALineLeavesNothingBehind) {
     EXPECT_EQ(c.MousePointer(), 9);
     MoveTo(100, 60);
     MoveTo(99, 60);
-    EXPECT_EQ(log->Take(), (Events{"OnContour 1 100 60", "Leave 0", "ActiveChange 0 1", "MouseMove 0 1485 900 1"}));
+    EXPECT_EQ(log->Take(),
+              (Events{"OnContour 1 100 60", "Leave 0", "ActiveChange 0 1", "MouseMove 0 1485 900 1"}));
     EXPECT_EQ(Shot().pixels, before.pixels);
 }
 
@@ -128,9 +138,15 @@ TEST_F(Vertices, APressOnAPointGripWhileRemovingTakesThatPointOut) {
         Events events;
     };
     const Row rows[] = {
-        {1, {100, 40}, "40,40 100,90 40,90", {"ChangeSmth 100 40 1", "MouseUp 1 1500 600 0", "SelectedChange 1 0 while 1"}},
+        {1,
+         {100, 40},
+         "40,40 100,90 40,90",
+         {"ChangeSmth 100 40 1", "MouseUp 1 1500 600 0", "SelectedChange 1 0 while 1"}},
         // A polygon keeps three points; the mode ends all the same.
-        {2, {150, 70}, "130,20 180,20 150,70", {"ChangeSmth 150 70 1", "MouseUp 1 2250 1050 0", "SelectedChange 2 0 while 2"}},
+        {2,
+         {150, 70},
+         "130,20 180,20 150,70",
+         {"ChangeSmth 150 70 1", "MouseUp 1 2250 1050 0", "SelectedChange 2 0 while 2"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.points);
