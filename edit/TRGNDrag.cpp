@@ -195,7 +195,7 @@ rgn::BoxSnap TRGN::SnapBoxToGuides() const {
 }
 
 // EndDrag comes before the points change; the rebuild at zoom replaces the view-pixel
-// region of the drag. MouseMode stays ElementDrag until the next move or press.
+// region of the drag.
 bool TRGN::EndElementDrag() {
     HDC window = 0;
     EndXorDraw(window);

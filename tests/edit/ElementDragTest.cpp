@@ -89,5 +89,35 @@ TEST_F(ElementDrags, InBoxModeTheBoxSnapsToALineNearItsSide) {
     }
 }
 
+// A second button held through a drag: its release comes after the gesture has ended and
+// is a release of nothing, however far the view was scrolled.
+TEST_F(ElementDrags, TheReleaseOfASecondButtonHeldThroughADragIsAPlainRelease) {
+    TRGN& c = PlaceMap({200, 150}, {400, 300}, {{plgRectangle, {{140, 100}, {200, 150}}, u"1", 0x80FF80}});
+    c.PutEditMode(true);
+    bool vertical = true, refresh = true;
+    c.AddLine(180, vertical, refresh);
+    DragThrough({{100, 100}, {60, 50}}); // pans the map by (40, 50)
+    log->Take();
+    MoveTo(110, 60);
+    Press();
+    Press(user::MouseButton::Middle);
+    MoveTo(111, 60);
+    MoveTo(121, 70);
+    Release();
+    Release(user::MouseButton::Middle);
+    EXPECT_EQ(PointsText(c, 1), "150,110 210,160");
+    EXPECT_EQ(log->Take(),
+              (Events{"Leave 0", "ActiveChange 0 1", "MouseMove 0 1650 900 1", "SelectedChange 0 1 while 0",
+                      "StartDrag 1", "EndDrag 1 while 140,100 200,150", "MouseUp 4 1815 1050 1"}));
+    // The line at map 180 shows at view 140; the pointer over it tracks no hover element.
+    MoveTo(140, 120);
+    Press();
+    Press(user::MouseButton::Middle);
+    MoveTo(150, 120);
+    Release();
+    Release(user::MouseButton::Middle);
+    EXPECT_EQ(log->Take(), (Events{"MouseUp 1 2250 1800 1", "MouseUp 4 2250 1800 1"}));
+}
+
 } // namespace
 } // namespace edit_test
