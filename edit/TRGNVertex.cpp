@@ -30,6 +30,9 @@ bool TRGN::AddDot(int32_t& ElmIndex, int32_t X, int32_t Y) {
             element->PutHandle(BuildElementRegion(plgNormal, *polygon));
             element->PutRegData(rgn::PointsVariant(*polygon));
             element->PutItemType(plgNormal);
+            // The selection's kind follows, or the marks and box resizing would still
+            // take the points for a rectangle's two corners.
+            if (ElmIndex == m_select.SelectedElement) m_select.SelectedType = plgNormal;
         }
     } catch (const core::RuntimeError&) {
         // The element stays as far as it got.

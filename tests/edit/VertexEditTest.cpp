@@ -109,6 +109,20 @@ TEST_F(Vertices, TheMarkerFollowsTheEdgeAndAPressThereAddsThePoint) {
     EXPECT_EQ(log->Take(), Events{"Leave 1"});
 }
 
+TEST_F(Vertices, ASelectedRectangleThatTookAPointIsEditedAsAPolygon) {
+    TRGN& c = Map({{plgRectangle, {{40, 40}, {100, 90}}, u"1", 0x80FF80}});
+    bool repaint = false;
+    c.SelectElement(1, repaint);
+    int32_t index = 1;
+    c.AddDot(index, 100, 60);
+    c.RedrawPicture();
+    // Its box scales every point, as a polygon's does.
+    DragThrough({{100, 90}, {105, 95}, {110, 100}});
+    EXPECT_EQ(PointsText(c, 1), "40,40 40,100 110,100 110,64 110,40");
+    c.PutFindDotForRemove(true);
+    EXPECT_TRUE(c.GetFindDotForRemove());
+}
+
 // Target 1 also names guide line 1: coming from it, the marker has no old place to leave.
 TEST_F(Vertices, TheMarkerComingFromALineLeavesNothingBehind) {
     TRGN& c = Map({{plgRectangle, {{40, 40}, {100, 90}}, u"1", 0x80FF80}});
