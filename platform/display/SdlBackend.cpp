@@ -2,6 +2,7 @@
 
 #include "platform/display/AppIcon.h"
 #include "platform/display/SdlKeys.h"
+#include "platform/display/SizeEchoes.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -39,7 +40,7 @@ SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* pt, void* data) {
 }
 
 void SetIcon(SDL_Window* window) {
-    std::array<uint32_t, kAppIconSize* kAppIconSize> pixels = AppIconPixels();
+    auto pixels = AppIconPixels();
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kAppIconSize, kAppIconSize, 32,
                                                            kAppIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
@@ -96,6 +97,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Start() {
     // SIGINT and SIGTERM keep their usual meaning: they end the program. (SDL would turn
     // them into a quit event that a window program has no use for.)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Only a desktop's own video drivers: SDL's off-screen ones would show nothing and
+    // wait for input that never comes. (SDL_VIDEODRIVER in the environment still wins.)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     // The window surface goes to the X server as it is, not through a GL texture: no GL
     // library to load and no renderer threads to end, which cost most of the program's
     // start (0.30 s against 0.10 s to the first frame) and of its end.
@@ -166,12 +170,7 @@ std::optional<user::InputEvent> SdlBackend::Resized(uint32_t sdlWindowId, SIZE s
     user::SurfaceId id = IdOf(sdlWindowId);
     auto it = m_surfaces.find(id);
     if (it == m_surfaces.end()) return std::nullopt;
-    std::deque<SIZE>& requested = it->second->requested;
-    // An echo of a size asked for: it and the ones asked for before it are done with.
-    if (auto echo = std::find(requested.begin(), requested.end(), size); echo != requested.end()) {
-        requested.erase(requested.begin(), echo + 1);
-        return std::nullopt;
-    }
+    if (TakeSizeEcho(it->second->requested, size)) return std::nullopt;
     user::InputEvent out;
     out.kind = user::InputEvent::Kind::Resized;
     out.surface = id;

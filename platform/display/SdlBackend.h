@@ -19,7 +19,7 @@ struct SdlSurface {
     SDL_Window* window = nullptr;
     RECT dragArea;
     bool sizable = false;
-    // Sizes asked for and not yet confirmed by the desktop: their reports are echoes.
+    // Sizes asked for and not yet confirmed by the desktop (SizeEchoes.h).
     std::deque<SIZE> requested;
 };
 

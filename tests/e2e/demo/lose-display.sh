@@ -17,7 +17,14 @@ for _ in $(seq 100); do
   [ -s "$out/display" ] && break
   sleep 0.05
 done
-DISPLAY=":$(head -n1 "$out/display")" "$demo" --log-events >"$out/events.log" 2>"$out/stderr.txt" &
+display=":$(head -n1 "$out/display")"
+# The number comes before the server takes connections.
+for _ in $(seq 100); do
+  xdpyinfo -display "$display" >/dev/null 2>&1 && break
+  sleep 0.05
+done
+# On X11 only: no other video driver of SDL's may take over when X is not there.
+DISPLAY=$display SDL_VIDEODRIVER=x11 "$demo" --log-events >"$out/events.log" 2>"$out/stderr.txt" &
 pid=$!
 for _ in $(seq 300); do
   grep -qs ' form shown ' "$out/events.log" && break

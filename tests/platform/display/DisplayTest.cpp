@@ -1,8 +1,10 @@
 // The headless screen as a backend: stacking of presented windows, one window's picture,
-// the clipboard, titles, resizing by the desktop; and the SDL key table.
+// the clipboard, titles, resizing by the desktop; the SDL key table and which size reports
+// only echo a request.
 #include "platform/display/Display.h"
 
 #include "platform/display/SdlKeys.h"
+#include "platform/display/SizeEchoes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 #include "tests/support/LiveCountTest.h"
@@ -111,6 +113,25 @@ TEST_F(HeadlessScreen, TheDesktopResizesOnlyWhatMayBeResized) {
         const bool followed = row.after.cx == 300;
         EXPECT_EQ(GetWindowLongPtrA(h, GWL_USERDATA), followed ? 1 : 0) << row.what; // WM_SIZE
         DestroyWindow(h);
+    }
+}
+
+TEST(SizeEchoes, OnlyTheDesktopsOwnSizesAreResizes) {
+    struct {
+        std::deque<SIZE> requested;
+        SIZE reported;
+        bool echo;
+        std::deque<SIZE> left;
+    } rows[] = {
+        {{}, {300, 200}, false, {}},                              // nothing asked: the desktop's
+        {{{300, 200}}, {300, 200}, true, {}},                     // the one asked for
+        {{{100, 80}, {300, 200}}, {100, 80}, true, {{300, 200}}}, // a late echo, the newer still due
+        {{{100, 80}, {300, 200}}, {300, 200}, true, {}},          // the older one never came
+        {{{100, 80}, {300, 200}}, {640, 480}, false, {{100, 80}, {300, 200}}}, // the desktop's, meanwhile
+    };
+    for (auto& row : rows) {
+        EXPECT_EQ(display::TakeSizeEcho(row.requested, row.reported), row.echo) << row.reported.cx;
+        EXPECT_EQ(row.requested, row.left) << row.reported.cx;
     }
 }
 
