@@ -2,7 +2,8 @@
 // in real windows while the pointer moves (stress.sh moves it from outside) and
 // messages are posted, the way a user flicks through a context menu. Each popup goes
 // right after the loop waited for the display, so events from the X server arrive
-// while popup windows come and go.
+// while popup windows come and go. (Waiting through SDL's own wait, which sends its
+// wake-up to the newest window, three runs in four met a BadWindow on X_SendEvent.)
 //   user_popup_stress [POPUPS [MENUS]]   prints READY when its window shows, then
 //                                        "popups N submenus M" (how often each opened)
 #include "platform/user/User.h"

@@ -15,7 +15,7 @@ for _ in $(seq 100); do
 done
 moves=()
 for i in $(seq 200); do
-  moves+=(mousemove $((100 + i * 37 % 300)) $((100 + i * 53 % 200)) sleep 0.003)
+  moves+=(mousemove $((100 + i * 37 % 300)) $((100 + i * 53 % 200)) sleep 0.001)
 done
 while kill -0 "$pid" 2>/dev/null; do
   xdotool "${moves[@]}" 2>/dev/null || true
