@@ -60,8 +60,11 @@ public:
         Control().PutZoomFactor(2);
         Control().PutEditMode(true);
         user::PumpMessages();
+        // A handler that fails is reported here instead of reaching the loop.
+        user::SetErrorHook([this](const std::string& what) { Fail("a handler failed: " + what); });
     }
     ~Soak() {
+        user::SetErrorHook(nullptr);
         m_site = nullptr;
         m_form->Unload();
         m_form.reset();
@@ -239,6 +242,56 @@ private:
         Event([&] { Control().PutEditMode(!Control().GetEditMode()); });
     }
 
+    // A press on a grip of the selected element, dragged a little: it moves a vertex or
+    // resizes the element. Without a selection a random element is selected instead.
+    void GripDrag() {
+        const std::vector<HRGN>& grips = Control().GripRegions();
+        if (grips.empty()) {
+            SelectAny();
+            return;
+        }
+        RECT box{};
+        GetRgnBox(grips[Pick(grips.size())], &box);
+        POINT from{(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2};
+        ClientToScreen(Control().hWnd(), &from);
+        Event([&] { display::Headless()->MoveMouse(from.x, from.y); });
+        Event([&] { display::Headless()->Press(); });
+        for (size_t steps = 1 + Pick(4); steps > 0; --steps) {
+            const int32_t dx = int32_t(Pick(61)) - 30, dy = int32_t(Pick(61)) - 30;
+            Event([&] { display::Headless()->MoveMouse(from.x + dx, from.y + dy); });
+        }
+        Event([&] { display::Headless()->Release(); });
+    }
+    void MiddleDrag() {
+        const POINT from = RandomPoint(), to = RandomPoint();
+        Event([&] { display::Headless()->MoveMouse(from.x, from.y); });
+        Event([&] { display::Headless()->Press(user::MouseButton::Middle); });
+        Event([&] { display::Headless()->MoveMouse(to.x, to.y); });
+        Event([&] { display::Headless()->Release(user::MouseButton::Middle); });
+    }
+    void SelectAny() {
+        Event([&] {
+            bool repaint = Pick(2) != 0;
+            Control().SelectElement(int32_t(Pick(size_t(Control().GetElementsCount()) + 1)), repaint);
+        });
+    }
+    // A guide line across the map, at a random place, to be dragged or snapped to.
+    void GuideLine() {
+        Event([&] {
+            bool vertical = Pick(2) != 0, refresh = true;
+            Control().AddLine(int32_t(Pick(600)), vertical, refresh);
+        });
+    }
+    // The point modes and the selection box the host switches, then a click to use them.
+    void PointMode() {
+        switch (Pick(3)) {
+        case 0: Event([&] { Control().PutFindDotForAdd(true); }); break;
+        case 1: Event([&] { Control().PutFindDotForRemove(true); }); break;
+        default: Event([&] { Control().PutSelectionBox(!Control().GetSelectionBox()); });
+        }
+        Click();
+    }
+
     // Picks the chosen entry of the menu shown, or dismisses it when there is none.
     struct MenuChoice {
         static inline LONG_PTR previous = 0;
@@ -277,7 +330,8 @@ std::span<const Soak::Gesture> Soak::Gestures() {
         {"move", &Soak::Move},          {"move", &Soak::Move},          {"click", &Soak::Click},
         {"drag", &Soak::Drag},          {"menu pick", &Soak::MenuPick}, {"key", &Soak::Key},
         {"file read", &Soak::FileRead}, {"file save", &Soak::FileSave}, {"zoom", &Soak::Zoom},
-        {"edit mode", &Soak::EditMode},
+        {"edit mode", &Soak::EditMode}, {"grip drag", &Soak::GripDrag}, {"middle drag", &Soak::MiddleDrag},
+        {"select", &Soak::SelectAny},   {"guide line", &Soak::GuideLine}, {"point mode", &Soak::PointMode},
     };
     return gestures;
 }
