@@ -59,7 +59,8 @@ struct Session {
         return Call(TRGNIds::kFileRead, {ole::Variant::ByRef(name)}).ToBool();
     }
     int32_t Count() {
-        return int32_t(ole::CallMember(control.Get(), TRGNIds::kElementsCount.id, DISPATCH_PROPERTYGET).ToInt32());
+        return int32_t(
+            ole::CallMember(control.Get(), TRGNIds::kElementsCount.id, DISPATCH_PROPERTYGET).ToInt32());
     }
     std::u16string Data() {
         ole::Variant data{std::u16string()};
@@ -69,7 +70,8 @@ struct Session {
 };
 
 // Says which rule broke, with the data strings involved, and stops.
-[[noreturn]] void Broken(const char* rule, const std::u16string& expected = {}, const std::u16string& got = {}) {
+[[noreturn]] void Broken(const char* rule, const std::u16string& expected = {},
+                         const std::u16string& got = {}) {
     std::fprintf(stderr, "%s\nexpected: %s\ngot:      %s\n", rule, core::WideToUtf8(expected).c_str(),
                  core::WideToUtf8(got).c_str());
     std::abort();
@@ -103,8 +105,8 @@ template <class F> void Step(F&& step) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Session session;
     const std::filesystem::path input = session.folder / "in.rgn", saved = session.folder / "saved.rgn";
-    std::ofstream(input, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 std::streamsize(size));
+    std::ofstream(input, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     Step([&] { session.Read(input); });
     const std::u16string first = session.Data();
     Step([&] { session.Let(TRGNIds::kZoomFactor, ole::Variant(1.5)); });
@@ -118,9 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool read = false;
     Step([&] { read = session.Read(saved); });
     if (!read) Broken("FileRead of the saved map answered False", first);
-    if (const std::u16string again = session.Data(); again != first) Broken("the saved map reads back otherwise", first, again);
+    if (const std::u16string again = session.Data(); again != first)
+        Broken("the saved map reads back otherwise", first, again);
     if (!MarkersEndRecordsOnly(first, session.Count())) return 0;
     Step([&] { session.Call(TRGNIds::kSetPLGData, {ole::Variant(first)}); });
-    if (const std::u16string again = session.Data(); again != first) Broken("SetPLGData gives another data string", first, again);
+    if (const std::u16string again = session.Data(); again != first)
+        Broken("SetPLGData gives another data string", first, again);
     return 0;
 }

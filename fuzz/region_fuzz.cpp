@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t i = 0; i < points.size(); ++i)
             points[i] = {frame.X(bytes[2 * i]), frame.Y(bytes[2 * i + 1])};
         const gdi::Region region = gdi::Region::Polygon(points, mode);
-        Check(region, window, [&](int32_t x, int32_t y) { return regiontest::PolygonOracle(points, mode, x, y); });
+        Check(region, window,
+              [&](int32_t x, int32_t y) { return regiontest::PolygonOracle(points, mode, x, y); });
         return 0;
     }
     const RECT box{frame.X(bytes[0]), frame.Y(bytes[1]), frame.X(bytes[2]), frame.Y(bytes[3])};
@@ -58,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     // Corner sizes of either sign, up to past the box.
-    const int32_t cw = count > 4 ? int32_t(int8_t(bytes[4])) : 0, ch = count > 5 ? int32_t(int8_t(bytes[5])) : 0;
+    const int32_t cw = count > 4 ? int32_t(int8_t(bytes[4])) : 0,
+                  ch = count > 5 ? int32_t(int8_t(bytes[5])) : 0;
     const gdi::Region region = gdi::Region::RoundRect(box, cw, ch);
-    Check(region, window, [&](int32_t x, int32_t y) { return regiontest::RoundRectOracle(box, cw, ch, x, y); });
+    Check(region, window,
+          [&](int32_t x, int32_t y) { return regiontest::RoundRectOracle(box, cw, ch, x, y); });
     return 0;
 }

@@ -12,11 +12,12 @@
 // row to row by the book's exact integer quotient-and-remainder increment, so
 // no sample is misplaced by rounding. The inner loop is branch-free apart from
 // the rare swap of two crossing edges. Worst cases stay bounded: a row's new
-// edges are merged into the active list, and a row whose edges cross more than
-// n log n times is sorted whole, so a row costs O((n + crossings) log n) at most. Rows of spans are written straight into
-// pixman's region data as y-x banded boxes, equal rows below one another
-// coalesced into one band: the canonical form pixman keeps, so nothing needs
-// re-validation.
+// edges are merged into the active list, and a row whose edges trade places
+// more than 2n times is sorted whole, by counting where its crossings lie close
+// together, so a row of n edges costs O(n + min(crossings, n log n)). Rows of
+// spans are written straight into pixman's region data as y-x banded boxes,
+// equal rows below one another coalesced into one band: the canonical form
+// pixman keeps, so nothing needs re-validation.
 //
 // Ellipses and rounded rectangles test each sample with the exact integer
 // inequality of the ellipse in doubled coordinates and solve it per row with

@@ -4,8 +4,8 @@
 // stacking order is a permutation of the elements and every element's region is live.
 // Between gestures the window's DC must be out of inverting mode and the live drawing
 // objects, windows, timers and window properties back at their level (regions counted
-// without the elements' and the grips' own, which follow the map and the selection). The first broken rule ends the run
-// with the seed, the event and what broke.
+// without the elements' and the grips' own, which follow the map and the selection).
+// The first broken rule ends the run with the seed, the event and what broke.
 #include "control/TRGN.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/RuntimeError.h"
@@ -14,7 +14,6 @@
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
 #include "platform/host/StdPicture.h"
-#include "platform/ole/Array.h"
 #include "platform/ole/ClassRegistry.h"
 #include "platform/user/User.h"
 #include "tests/support/LiveCountTest.h"
@@ -47,12 +46,14 @@ public:
         m_folder = pattern;
         m_form = std::make_unique<host::Form>(u"fSoak");
         m_form->SetBorderStyle(host::FormBorder::None);
-        m_form->Move(0, 0, float((kControl.cx + 20) * support::kTwips), float((kControl.cy + 20) * support::kTwips));
+        m_form->Move(0, 0, float((kControl.cx + 20) * support::kTwips),
+                     float((kControl.cy + 20) * support::kTwips));
         m_form->SetUserMode(true);
         m_form->LoadSettings("[TRGN1]\nBorderStyle = Long 0\n");
         m_form->Show();
-        m_site = &m_form->AddControl(u"TarnRegion.TRGN", u"TRGN1",
-                                     {0, 0, float(kControl.cx * support::kTwips), float(kControl.cy * support::kTwips)});
+        m_site = &m_form->AddControl(
+            u"TarnRegion.TRGN", u"TRGN1",
+            {0, 0, float(kControl.cx * support::kTwips), float(kControl.cy * support::kTwips)});
         user::PumpMessages();
         // As the demo starts: the park map at zoom 2 over its picture, editing on.
         Control().PutRefBackgroundPicture(host::StdPicture::Load(m_data / "park.png"));
@@ -185,7 +186,9 @@ private:
         Control().FileRead(path);
     }
 
-    static user::MouseButton Button(size_t i) { return i == 0 ? user::MouseButton::Left : user::MouseButton::Right; }
+    static user::MouseButton Button(size_t i) {
+        return i == 0 ? user::MouseButton::Left : user::MouseButton::Right;
+    }
 
     // The gestures.
     void Move() {
@@ -219,8 +222,9 @@ private:
         Event([&] { display::Headless()->Release(user::MouseButton::Right); });
     }
     void Key() {
-        static constexpr int kKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_DELETE, VK_ESCAPE,
-                                        VK_RETURN, VK_TAB, VK_SHIFT, VK_CONTROL, 'A', 'C', 'V', 'X', 'Z'};
+        static constexpr int kKeys[] = {VK_LEFT,   VK_RIGHT,  VK_UP,  VK_DOWN,  VK_DELETE,
+                                        VK_ESCAPE, VK_RETURN, VK_TAB, VK_SHIFT, VK_CONTROL,
+                                        'A',       'C',       'V',    'X',      'Z'};
         const int vk = kKeys[Pick(std::size(kKeys))];
         Event([&] { display::Headless()->KeyDown(vk); });
         Event([&] { display::Headless()->KeyUp(vk); });
@@ -285,9 +289,14 @@ private:
     // The point modes and the selection box the host switches, then a click to use them.
     void PointMode() {
         switch (Pick(3)) {
-        case 0: Event([&] { Control().PutFindDotForAdd(true); }); break;
-        case 1: Event([&] { Control().PutFindDotForRemove(true); }); break;
-        default: Event([&] { Control().PutSelectionBox(!Control().GetSelectionBox()); });
+        case 0:
+            Event([&] { Control().PutFindDotForAdd(true); });
+            break;
+        case 1:
+            Event([&] { Control().PutFindDotForRemove(true); });
+            break;
+        default:
+            Event([&] { Control().PutSelectionBox(!Control().GetSelectionBox()); });
         }
         Click();
     }
@@ -302,7 +311,8 @@ private:
         static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (msg == WM_INITMENUPOPUP) shown = HMENU(wParam);
             if (msg == WM_ENTERIDLE && wParam == MSGF_MENU) {
-                if (entry < UINT(GetMenuItemCount(shown)) && display::Headless()->ClickMenuItem(shown, UINT(entry))) {
+                if (entry < UINT(GetMenuItemCount(shown)) &&
+                    display::Headless()->ClickMenuItem(shown, UINT(entry))) {
                     ++picked;
                     entry = SIZE_MAX; // a disabled entry leaves the menu open: dismissed next time
                 } else {
@@ -327,11 +337,21 @@ private:
 std::span<const Soak::Gesture> Soak::Gestures() {
     // Moves twice as often as the rest: they are most of what a pointer does.
     static const Gesture gestures[] = {
-        {"move", &Soak::Move},          {"move", &Soak::Move},          {"click", &Soak::Click},
-        {"drag", &Soak::Drag},          {"menu pick", &Soak::MenuPick}, {"key", &Soak::Key},
-        {"file read", &Soak::FileRead}, {"file save", &Soak::FileSave}, {"zoom", &Soak::Zoom},
-        {"edit mode", &Soak::EditMode}, {"grip drag", &Soak::GripDrag}, {"middle drag", &Soak::MiddleDrag},
-        {"select", &Soak::SelectAny},   {"guide line", &Soak::GuideLine}, {"point mode", &Soak::PointMode},
+        {"move", &Soak::Move},
+        {"move", &Soak::Move},
+        {"click", &Soak::Click},
+        {"drag", &Soak::Drag},
+        {"menu pick", &Soak::MenuPick},
+        {"key", &Soak::Key},
+        {"file read", &Soak::FileRead},
+        {"file save", &Soak::FileSave},
+        {"zoom", &Soak::Zoom},
+        {"edit mode", &Soak::EditMode},
+        {"grip drag", &Soak::GripDrag},
+        {"middle drag", &Soak::MiddleDrag},
+        {"select", &Soak::SelectAny},
+        {"guide line", &Soak::GuideLine},
+        {"point mode", &Soak::PointMode},
     };
     return gestures;
 }
@@ -357,6 +377,7 @@ int main(int argc, char** argv) {
     for (const std::string& line : left)
         std::fprintf(stderr, "left alive: %s\n", line.c_str());
     if (passed && left.empty())
-        std::printf("soak passed: seed %u, %llu events (%s)\n", seed, (unsigned long long)count, summary.c_str());
+        std::printf("soak passed: seed %u, %llu events (%s)\n", seed, (unsigned long long)count,
+                    summary.c_str());
     return passed && left.empty() ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 #include "platform/gdi/RegionApi.h"
 #include "platform/gdi/RegionPriv.h"
 #include "platform/gdi/ScanConvert.h"
-#include "tests/support/ShapeOracles.h"
 #include "tests/support/LiveCountTest.h"
+#include "tests/support/ShapeOracles.h"
 
 #include <algorithm>
 #include <cstdint>
