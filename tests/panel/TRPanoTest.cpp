@@ -1,114 +1,11 @@
-// The panel control on a shown form of the headless display, anchored to a picture box
-// and showing a frame, driven by the mouse through the screen's input.
-#include "panel/TRPano.h"
+// The panel control shown, dragged, resized and hidden through the screen's input.
+#include "PanelFixture.h"
 
-#include "platform/display/Display.h"
-#include "platform/host/ControlSite.h"
-#include "platform/host/Form.h"
-#include "platform/host/Frame.h"
-#include "platform/host/PictureBox.h"
-#include "tests/support/HeadlessDriver.h"
-#include "tests/support/LiveCountTest.h"
-
-#include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
+#include <algorithm>
 
 namespace {
 
-constexpr float kTwips = 15;
-
-class EventLog : public __TRPano {
-public:
-    void BeforeResize() override { Log("BeforeResize"); }
-    void BeforeMove() override { Log("BeforeMove"); }
-    void AfterResize(int32_t& l, int32_t& t, int32_t& w, int32_t& h) override {
-        Log("AfterResize " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(w) + " " +
-            std::to_string(h));
-    }
-    void AfterHide() override { Log("AfterHide"); }
-    void BeforeHide(int32_t&, int32_t&, int32_t&, int32_t&, bool& Cancel) override {
-        Log("BeforeHide");
-        Cancel = cancel;
-    }
-    void AfterShow() override { Log("AfterShow"); }
-    void BeforeShow() override { Log("BeforeShow"); }
-    void AfterMove() override { Log("AfterMove"); }
-    void BeforePosition(int32_t&, int32_t&) override { Log("BeforePosition"); }
-
-    std::vector<std::string> Take() { return std::exchange(events, {}); }
-    bool cancel = false;
-
-private:
-    void Log(std::string e) { events.push_back(std::move(e)); }
-    std::vector<std::string> events;
-};
-
-using Events = std::vector<std::string>;
-
-RECT WindowRect(HWND hwnd) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    return r;
-}
-
-class PanelTest : public support::HeadlessTest {
-protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        form = std::make_unique<host::Form>(u"fPanel");
-        form->SetBorderStyle(host::FormBorder::None);
-        form->Move(50 * kTwips, 40 * kTwips, 400 * kTwips, 300 * kTwips);
-        anchor = &form->Add<host::PictureBox>(u"picAnchor", {20 * kTwips, 20 * kTwips, 100 * kTwips, 30 * kTwips});
-        client = &form->Add<host::Frame>(u"fraClient", {200 * kTwips, 150 * kTwips, 120 * kTwips, 80 * kTwips});
-        form->LoadSettings("[TRPano1]\n");
-        form->Show();
-        site = &form->AddControl(u"TarnRegion.TRPano", u"TRPano1", {0, 0, 420, 420});
-        user::PumpMessages();
-        pano = site->As<TRPano>();
-        log = ole::MakeRef<EventLog>();
-        cookie = pano->Sinks().Connect(log);
-        input = std::make_unique<support::HeadlessDriver>(*display::Headless());
-    }
-    void TearDown() override {
-        pano->Sinks().Disconnect(cookie);
-        log = nullptr;
-        form->Unload();
-        form.reset();
-        input.reset();
-        HeadlessTest::TearDown();
-    }
-
-    void Show(bool canMove = true, int32_t command = 0) {
-        int32_t to = int32_t(anchor->hWnd()), shown = int32_t(client->hWnd()), dx = 0, dy = 0, w = 0, h = 0;
-        pano->ShowtoHwnd(to, shown, dx, dy, w, h, command, canMove);
-        user::PumpMessages();
-    }
-    HWND Panel() const { return HWND(pano->GetPanelHwnd()); }
-
-    std::unique_ptr<host::Form> form;
-    host::PictureBox* anchor = nullptr;
-    host::Frame* client = nullptr;
-    host::ControlSite* site = nullptr;
-    TRPano* pano = nullptr;
-    ole::Ref<EventLog> log;
-    uint32_t cookie = 0;
-    std::unique_ptr<support::HeadlessDriver> input;
-};
-
-// A gesture starts with the first move while the button is down and follows the next ones.
-void DragInSteps(support::InputDriver& user, POINT from, POINT to) {
-    user.MoveTo(from);
-    user.Press();
-    user.Settle();
-    user.MoveTo({from.x + 1, from.y + 1});
-    user.Settle();
-    user.MoveTo(to);
-    user.Settle();
-    user.Release();
-    user.Settle();
-}
+using namespace panel_test;
 
 TEST_F(PanelTest, ShowsBelowTheAnchorAndAClickElsewhereGivesTheClientBack) {
     const RECT before = WindowRect(client->hWnd());
@@ -175,13 +72,8 @@ TEST_F(PanelTest, TheCaptionBarDragsThePanelAndItsCloseButtonHidesIt) {
     EXPECT_EQ(moved.Top, p.Top + 30);
     EXPECT_EQ(moved.Right - moved.Left, p.Right - p.Left);
 
-    RECT cap{};
-    GetWindowRect(GetWindow(Panel(), GW_CHILD), &cap);
-    HWND bar = 0;
-    for (HWND c = GetWindow(Panel(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-        if (c != client->hWnd()) bar = c;
-    ASSERT_NE(bar, 0u);
-    const RECT b = WindowRect(bar);
+    ASSERT_NE(Bar(), 0u);
+    const RECT b = WindowRect(Bar());
     input->Click({b.Right - 4, b.Top + (b.Bottom - b.Top) / 2});
     EXPECT_EQ(log->Take(), (Events{"BeforeHide", "AfterHide"}));
 }
@@ -215,6 +107,72 @@ TEST_F(PanelTest, ABorderCornerResizesThePanelUnlessAutoSize) {
     EXPECT_EQ(log->Take(), (Events{"BeforeResize", resized}));
     pano->HidePanel();
     log->Take();
+}
+
+TEST_F(PanelTest, FollowsTheOwnerBeingMinimisedAndRestored) {
+    pano->PutMouseDownHide(false);
+    Show();
+    form->SetWindowState(host::FormState::Minimised);
+    user::PumpMessages();
+    EXPECT_FALSE(IsWindowVisible(Panel()));
+    form->SetWindowState(host::FormState::Normal);
+    user::PumpMessages();
+    EXPECT_TRUE(IsWindowVisible(Panel()));
+    pano->HidePanel();
+}
+
+TEST_F(PanelTest, AClickOnTheCommandWindowDoesNotHideThePanel) {
+    Show(true, int32_t(form->Hwnd()));
+    log->Take();
+    input->Click({50 + 300, 40 + 20});
+    EXPECT_TRUE(log->Take().empty());
+    EXPECT_TRUE(pano->GetisVisible());
+    pano->HidePanel();
+}
+
+TEST_F(PanelTest, TheCaptionSetsTheBarAndTheBordersPlaceTheClient) {
+    std::u16string caption = u"Tools";
+    pano->PutCaption(caption);
+    pano->PutBorders(panel::Border3D);
+    Show(true);
+    const RECT p = WindowRect(Panel()), b = WindowRect(Bar()), c = WindowRect(client->hWnd());
+    const int32_t barHeight = b.Bottom - b.Top;
+    EXPECT_GT(barHeight, 10);
+    EXPECT_EQ(b.Left - p.Left, 2); // Borders x 15 twips
+    EXPECT_EQ(b.Top - p.Top, 2);
+    EXPECT_EQ(c.Left - p.Left, 3);
+    EXPECT_EQ(c.Top - p.Top, 3 + barHeight + 1);
+    EXPECT_EQ(p.Right - p.Left, 120 + 6);
+    EXPECT_EQ(p.Bottom - p.Top, 80 + 3 + 3 + barHeight + 1);
+    pano->HidePanel();
+}
+
+TEST_F(PanelTest, TheHoverWatchLightsTheBarAndLetsTheTimerGo) {
+    Show(true);
+    const size_t timers = user::LiveTimerCount();
+    const RECT b = WindowRect(Bar());
+    input->MoveTo({b.Left + 10, b.Top + 2});
+    input->Settle();
+    EXPECT_EQ(user::LiveTimerCount(), timers + 1);
+    input->MoveTo({50 + 300, 40 + 200});
+    input->Settle();
+    Run(20);
+    EXPECT_EQ(user::LiveTimerCount(), timers);
+    pano->HidePanel();
+}
+
+// Unloading the form takes the control down with its panel shown and its timer running.
+TEST_F(PanelTest, TakenDownWhileShownAndTimingLeavesNothingBehind) {
+    Show(true);
+    const RECT b = WindowRect(Bar());
+    input->MoveTo({b.Left + 10, b.Top + 2});
+    input->Settle();
+    log->Take();
+    form->Unload();
+    const Events events = log->Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "AfterHide"), 1);
+    EXPECT_FALSE(pano->GetisVisible());
+    EXPECT_EQ(GetParent(client->hWnd()), 0u); // the form's windows are gone
 }
 
 } // namespace
