@@ -117,17 +117,5 @@ protected:
     std::unique_ptr<support::HeadlessDriver> input;
 };
 
-// A gesture starts with the first move while the button is down and follows the next ones.
-inline void DragInSteps(support::InputDriver& user, POINT from, POINT to) {
-    user.MoveTo(from);
-    user.Press();
-    user.Settle();
-    user.MoveTo({from.x + 1, from.y + 1});
-    user.Settle();
-    user.MoveTo(to);
-    user.Settle();
-    user.Release();
-    user.Settle();
-}
 
 } // namespace panel_test

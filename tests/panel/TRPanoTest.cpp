@@ -65,7 +65,7 @@ TEST_F(PanelTest, TheCaptionBarDragsThePanelAndItsCloseButtonHidesIt) {
     Show(true);
     log->Take();
     const RECT p = WindowRect(Panel());
-    DragInSteps(*input, {p.Left + 20, p.Top + 3}, {p.Left + 61, p.Top + 34});
+    input->DragInSteps({p.Left + 20, p.Top + 3}, {p.Left + 61, p.Top + 34});
     EXPECT_EQ(log->Take(), (Events{"BeforeMove", "AfterMove"}));
     const RECT moved = WindowRect(Panel());
     EXPECT_EQ(moved.Left, p.Left + 40);
@@ -84,7 +84,7 @@ TEST_F(PanelTest, ABorderCornerResizesThePanelUnlessAutoSize) {
     log->Take();
     const RECT p = WindowRect(Panel());
     // AutoSize (the default) leaves the corners alone.
-    DragInSteps(*input, {p.Left + 1, p.Top + 1}, {p.Left - 29, p.Top - 19});
+    input->DragInSteps({p.Left + 1, p.Top + 1}, {p.Left - 29, p.Top - 19});
     EXPECT_EQ(WindowRect(Panel()), p);
     EXPECT_TRUE(log->Take().empty());
 
@@ -92,7 +92,7 @@ TEST_F(PanelTest, ABorderCornerResizesThePanelUnlessAutoSize) {
     input->MoveTo({p.Right - 3, p.Bottom - 3});
     input->Settle();
     EXPECT_EQ(GetCursor(), LoadCursorA(0, IDC_SIZENWSE));
-    DragInSteps(*input, {p.Right - 2, p.Bottom - 2}, {p.Right + 28, p.Bottom + 18});
+    input->DragInSteps({p.Right - 2, p.Bottom - 2}, {p.Right + 28, p.Bottom + 18});
     const RECT sized = WindowRect(Panel());
     EXPECT_EQ(sized.Left, p.Left);
     EXPECT_EQ(sized.Top, p.Top);

@@ -48,6 +48,20 @@ public:
         Release();
         Settle();
     }
+    // A drag for controls whose gesture starts with the first move while the button is
+    // down and follows the moves after it: a step of one pixel, then the way to `to`.
+    void DragInSteps(POINT from, POINT to) {
+        MoveTo(from);
+        Settle();
+        Press();
+        Settle();
+        MoveTo({from.x + 1, from.y + 1});
+        Settle();
+        MoveTo(to);
+        Settle();
+        Release();
+        Settle();
+    }
 };
 
 } // namespace support

@@ -2,7 +2,6 @@
 // the same moves, clicks and drag as on the headless screen reach a late-bound host as
 // the same events in the same order, select the same element, scroll the view as far,
 // and leave the same picture on the screen.
-#include "platform/gdi/Picture.h"
 #include "tests/support/Session.h"
 
 #include <array>
@@ -74,13 +73,7 @@ TEST(SelectEndToEnd, HoverClicksAndAPanGiveTheHeadlessEventsAndPicture) {
     ASSERT_EQ(real.status, 0) << real.output;
     EXPECT_EQ(real.output, headless.output);
 
-    const gdi::ImageResult expected = gdi::LoadPictureFile(dir + "/headless.png");
-    const gdi::ImageResult actual = gdi::LoadPictureFile(dir + "/x.png");
-    ASSERT_TRUE(expected.image) << expected.error;
-    ASSERT_TRUE(actual.image) << actual.error;
-    ASSERT_EQ(actual.image->width, expected.image->width);
-    ASSERT_EQ(actual.image->height, expected.image->height);
-    EXPECT_TRUE(actual.image->pixels == expected.image->pixels) << "see " << dir;
+    EXPECT_EQ(support::PictureDifference(dir + "/headless.png", dir + "/x.png"), "") << "see " << dir;
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // caption bar, resized by a corner and hidden by a click elsewhere, it raises the same
 // events as on the headless screen, ends at the same places, and the screen shows the
 // same pixels.
-#include "platform/gdi/Picture.h"
 #include "tests/support/Session.h"
 
 #include <cstdlib>
@@ -32,13 +31,7 @@ TEST(PanelEndToEnd, ShowDragResizeAndHideAsOnTheHeadlessScreen) {
     ASSERT_EQ(real.status, 0) << real.output;
     EXPECT_EQ(real.output, headless.output);
 
-    const gdi::ImageResult expected = gdi::LoadPictureFile(dir + "/headless.png");
-    const gdi::ImageResult actual = gdi::LoadPictureFile(dir + "/x.png");
-    ASSERT_TRUE(expected.image) << expected.error;
-    ASSERT_TRUE(actual.image) << actual.error;
-    ASSERT_EQ(actual.image->width, expected.image->width);
-    ASSERT_EQ(actual.image->height, expected.image->height);
-    EXPECT_TRUE(actual.image->pixels == expected.image->pixels) << "see " << dir;
+    EXPECT_EQ(support::PictureDifference(dir + "/headless.png", dir + "/x.png"), "") << "see " << dir;
 }
 
 } // namespace

@@ -10,12 +10,12 @@
 // Output, one line each: "> step" before each step, the events as "Name(arg, ...)",
 // "PANEL l t w h" (screen pixels, or "PANEL none") and "CLIENT l t w h visible" (in the form).
 #include "panel/TRPanoIds.h"
-#include "platform/core/CodePage.h"
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
 #include "platform/host/PictureBox.h"
 #include "platform/ole/Dispatch.h"
 #include "platform/ole/EventSource.h"
+#include "tests/support/EventPrinter.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/support/MapSession.h"
 #include "tests/support/Session.h"
@@ -32,45 +32,10 @@ namespace {
 
 constexpr float kTwips = 15;
 
-// The panel's events as a host knows them, by DISPID.
-class EventPrinter final : public ole::Dispatch {
-public:
-    HRESULT Invoke(DISPID id, uint16_t, std::span<ole::Variant> args, ole::Variant*,
-                   ole::ErrorInfo* error) noexcept override {
-        try {
-            std::string line = "Event" + std::to_string(id);
-            for (const ole::MemberId& event : TRPanoIds::kEvents)
-                if (event.id == id) line = core::WideToUtf8(std::u16string(event.name));
-            line += "(";
-            for (size_t i = 0; i < args.size(); ++i)
-                line += (i ? ", " : "") + core::WideToUtf8(args[i].Deref().ToString());
-            std::printf("%s)\n", line.c_str());
-            return S_OK;
-        } catch (...) {
-            if (error) *error = ole::CurrentExceptionInfo();
-            return DISP_E_EXCEPTION;
-        }
-    }
-};
-
 RECT WindowRect(HWND hwnd) {
     RECT r{};
     GetWindowRect(hwnd, &r);
     return r;
-}
-
-// A gesture starts with the first move while the button is down and follows the next ones.
-void DragInSteps(support::InputDriver& user, POINT from, POINT to) {
-    user.MoveTo(from);
-    user.Settle();
-    user.Press();
-    user.Settle();
-    user.MoveTo({from.x + 1, from.y + 1});
-    user.Settle();
-    user.MoveTo(to);
-    user.Settle();
-    user.Release();
-    user.Settle();
 }
 
 int Run(bool real, const char* out) {
@@ -90,7 +55,7 @@ int Run(bool real, const char* out) {
     }
     host::ControlSite& site = form.AddControl(u"TarnRegion.TRPano", u"TRPano1", {360 * kTwips, 230 * kTwips, 420, 420});
     ole::Ref<ole::Dispatch> pano = site.Dispatch();
-    const uint32_t cookie = pano->Events()->Connect(ole::MakeRef<EventPrinter>());
+    const uint32_t cookie = pano->Events()->Connect(ole::MakeRef<support::EventPrinter>(TRPanoIds::kEvents));
 
     const RECT formRect = WindowRect(form.Hwnd());
     // Where the pointer rests between the steps, and where the form is clicked: xdotool
@@ -133,7 +98,7 @@ int Run(bool real, const char* out) {
 
     std::printf("> drag the caption bar\n");
     RECT p = WindowRect(panelHwnd());
-    DragInSteps(*user, {p.Left + 30, p.Top + 8}, {p.Left + 91, p.Top + 49});
+    user->DragInSteps({p.Left + 30, p.Top + 8}, {p.Left + 91, p.Top + 49});
     rest();
     printPanel();
 
@@ -141,7 +106,7 @@ int Run(bool real, const char* out) {
     p = WindowRect(panelHwnd());
     user->MoveTo({p.Right - 3, p.Bottom - 3});
     user->Settle();
-    DragInSteps(*user, {p.Right - 2, p.Bottom - 2}, {p.Right + 38, p.Bottom + 28});
+    user->DragInSteps({p.Right - 2, p.Bottom - 2}, {p.Right + 38, p.Bottom + 28});
     rest();
     printPanel();
     p = WindowRect(panelHwnd());
