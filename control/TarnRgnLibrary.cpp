@@ -4,6 +4,7 @@
 #include "model/clElements.h"
 #include "panel/TRPano.h"
 #include "platform/ole/ClassRegistry.h"
+#include "spin/TSpin.h"
 
 #include <array>
 
@@ -18,6 +19,7 @@ const std::array kClasses{
     ole::ClassInfo{u"TarnRegion.Element", ole::kClassNotCreatable, &Create<Element>},
     ole::ClassInfo{u"TarnRegion.clElements", ole::kClassNotCreatable, &Create<clElements>},
     ole::ClassInfo{u"TarnRegion.TRPano", ole::kClassCreatable, &Create<TRPano>},
+    ole::ClassInfo{u"TarnRegion.TSpin", ole::kClassCreatable, &Create<TSpin>},
 };
 
 } // namespace

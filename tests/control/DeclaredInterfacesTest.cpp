@@ -8,6 +8,7 @@
 #include "panel/TRPanoIds.h"
 #include "platform/ole/ClassRegistry.h"
 #include "platform/ole/TarnAutomation.h"
+#include "spin/TSpinIds.h"
 #include "tests/support/LiveCountTest.h"
 
 #include <array>
@@ -94,6 +95,13 @@ TEST_F(DeclaredInterfaces, ThePanelAnswersAsDeclared) {
     ASSERT_EQ(TarnCreateObject("TarnRegion.TRPano", &pano), 0);
     ExpectDeclared(pano, TRPanoIds::kSlots, "TRPano");
     TarnRelease(pano);
+}
+
+TEST_F(DeclaredInterfaces, TheSpinControlAnswersAsDeclared) {
+    TarnObject* spin = nullptr;
+    ASSERT_EQ(TarnCreateObject("TarnRegion.TSpin", &spin), 0);
+    ExpectDeclared(spin, TSpinIds::kSlots, "TSpin");
+    TarnRelease(spin);
 }
 
 TEST_F(DeclaredInterfaces, TheHookLibrarysClassesAnswerAsDeclared) {

@@ -56,16 +56,4 @@ inline CommandOutput RunCommand(const std::string& command) {
     return result;
 }
 
-// Empty when the two pictures hold the same pixels; else why not.
-inline std::string PictureDifference(const std::string& expectedPng, const std::string& actualPng) {
-    const gdi::ImageResult expected = gdi::LoadPictureFile(expectedPng);
-    const gdi::ImageResult actual = gdi::LoadPictureFile(actualPng);
-    if (!expected.image) return expected.error;
-    if (!actual.image) return actual.error;
-    if (actual.image->width != expected.image->width || actual.image->height != expected.image->height)
-        return "the pictures differ in size";
-    if (actual.image->pixels != expected.image->pixels) return "the pictures differ";
-    return {};
-}
-
 } // namespace support
