@@ -175,4 +175,70 @@ TEST_F(PanelTest, TakenDownWhileShownAndTimingLeavesNothingBehind) {
     EXPECT_EQ(GetParent(client->hWnd()), 0u); // the form's windows are gone
 }
 
+TEST_F(PanelTest, NewAtTheDefaultsSavedAndReadBack) {
+    EXPECT_EQ(pano->GetBorders(), panel::BorderNone);
+    EXPECT_TRUE(pano->GetAutoSize());
+    EXPECT_FALSE(pano->GetisVisible());
+    EXPECT_EQ(pano->GetCaption(), u"");
+    EXPECT_TRUE(pano->GetMouseDownHide());
+    EXPECT_EQ(pano->GetBackColor(), OLE_COLOR(0x8000000F));
+    EXPECT_FALSE(pano->GetAutoPosition());
+    EXPECT_FALSE(pano->GetMoveable());
+
+    pano->PutBorders(panel::Border3D);
+    pano->PutAutoSize(false);
+    pano->PutCaption(u"Tools");
+    pano->PutMouseDownHide(false);
+    pano->PutBackColor(0x00FF00);
+    pano->PutAutoPosition(true);
+    const host::PropertyBag bag = site->SaveProperties();
+    std::vector<std::u16string> names;
+    for (const auto& entry : bag.Entries())
+        names.push_back(entry.name);
+    // isVisible is False, its default, and left out.
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"Borders", u"AutoSize", u"Caption", u"MouseDownHide",
+                                                  u"BackColor", u"AutoPosition"}));
+    host::Form other(u"fOther");
+    other.LoadSettings(form->SaveSettings());
+    other.Load();
+    auto& again = *other.AddControl(u"TarnRegion.TRPano", u"TRPano1", {0, 0, 420, 420}).As<TRPano>();
+    EXPECT_EQ(again.GetBorders(), panel::Border3D);
+    EXPECT_FALSE(again.GetAutoSize());
+    EXPECT_EQ(again.GetCaption(), u"Tools");
+    EXPECT_FALSE(again.GetMouseDownHide());
+    EXPECT_EQ(again.GetBackColor(), OLE_COLOR(0x00FF00));
+    EXPECT_TRUE(again.GetAutoPosition());
+    other.Unload();
+}
+
+TEST_F(PanelTest, ThePlaceholderKeepsItsSize) {
+    site->SetWidth(3000);
+    site->SetHeight(1500);
+    EXPECT_EQ(site->Width(), TRPano::kPlaceholderSize);
+    EXPECT_EQ(site->Height(), TRPano::kPlaceholderSize);
+}
+
+TEST_F(PanelTest, DistancesPlaceThePanelAndADragCanSetThem) {
+    Show(true);
+    const RECT a = WindowRect(anchor->hWnd());
+    int32_t left = 10 * 15, top = 20 * 15;
+    pano->SetDistance(left, top);
+    RECT p = WindowRect(Panel());
+    EXPECT_EQ(p.Left, a.Left + 10);
+    EXPECT_EQ(p.Top, a.Bottom + 20);
+
+    pano->PutAutoPosition(true);
+    input->DragInSteps({p.Left + 20, p.Top + 3}, {p.Left + 41, p.Top + 14});
+    p = WindowRect(Panel());
+    EXPECT_EQ(p.Left, a.Left + 30);
+    bool hide = false;
+    int32_t l = 0, t = 0, w = 0, h = 0;
+    EXPECT_FALSE(pano->Ask_BeforeHide(hide, l, t, w, h));
+    EXPECT_EQ(l, 30);
+    EXPECT_EQ(t, 30);
+    EXPECT_EQ(w, 120);
+    EXPECT_EQ(h, 80);
+    pano->HidePanel();
+}
+
 } // namespace
