@@ -201,7 +201,8 @@ void TRPano::TakeClient(HWND client) {
     const RECT after = WindowRect(client);
     // The position stayed as it was in the former parent until the move.
     m_client.formerPlace = {before.Left - after.Left, before.Top - after.Top};
-    m_client.size = {m_clientSize.cx > 0 ? m_clientSize.cx : own.cx, m_clientSize.cy > 0 ? m_clientSize.cy : own.cy};
+    m_client.size = {m_clientSize.cx > 0 ? m_clientSize.cx : own.cx,
+                     m_clientSize.cy > 0 ? m_clientSize.cy : own.cy};
 }
 
 void TRPano::GiveClientBack() {

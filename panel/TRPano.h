@@ -126,7 +126,7 @@ private:
     panel::CRect m_band;
     POINT m_dragOffset{};
     RECT m_closeButton{};
-    POINT m_distance{}; // pixels
+    POINT m_distance{};  // pixels
     SIZE m_clientSize{}; // pixels, as ShowtoHwnd asked
     HWND m_hAnchor = 0;
     HeldClient m_client;

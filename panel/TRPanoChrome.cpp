@@ -1,8 +1,7 @@
 // The panel's caption bar with its close button, its border, the hover watch and the
 // mouse gestures that drag and resize it with a rubber band.
-#include "panel/TRPano.h"
-
 #include "hook/HookTypes.h"
+#include "panel/TRPano.h"
 #include "platform/core/CodePage.h"
 #include "platform/gdi/Colors.h"
 #include "platform/gdi/Gdi.h"
@@ -75,7 +74,8 @@ void TRPano::PaintBorder() {
     RECT r{};
     GetClientRect(pBack.hWnd(), &r);
     HDC hdc = GetDC(pBack.hWnd());
-    HPEN frame = CreatePen(PS_SOLID, 1, GetSysColor(m_eBorders == panel::BorderFlat ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW));
+    HPEN frame = CreatePen(
+        PS_SOLID, 1, GetSysColor(m_eBorders == panel::BorderFlat ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW));
     HPEN light = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
     {
         gdi::ScopedSelect selectPen(hdc, frame);
@@ -168,8 +168,10 @@ void TRPano::BackMouseMove(int16_t button, float x, float y) {
             m_band.SetWidth(width);
             m_band.SetHeight(height);
         } else {
-            const RECT sized = panel::SizeBand({m_band.Left, m_band.Top, m_band.Right, m_band.Bottom}, m_iHitZone, cursor);
-            m_band.Left = sized.Left, m_band.Top = sized.Top, m_band.Right = sized.Right, m_band.Bottom = sized.Bottom;
+            const RECT sized =
+                panel::SizeBand({m_band.Left, m_band.Top, m_band.Right, m_band.Bottom}, m_iHitZone, cursor);
+            m_band.Left = sized.Left, m_band.Top = sized.Top, m_band.Right = sized.Right,
+            m_band.Bottom = sized.Bottom;
         }
         DrawBand();
         return;
@@ -267,18 +269,22 @@ void TRPano::WatchHover(const char16_t* tag) {
         m_tmCookie = m_tm->Events()->Connect(ole::Ref<ole::Dispatch>(m_tmSink));
     }
     if (ole::CallMember(m_tm.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYGET).ToInt32() == 0)
-        ole::CallMember(m_tm.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYPUT, {ole::Variant(int32_t(10))});
-    ole::CallMember(m_tm.Get(), hook::tTimerIds::kTag.id, DISPATCH_PROPERTYPUT, {ole::Variant(std::u16string(tag))});
+        ole::CallMember(m_tm.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYPUT,
+                        {ole::Variant(int32_t(10))});
+    ole::CallMember(m_tm.Get(), hook::tTimerIds::kTag.id, DISPATCH_PROPERTYPUT,
+                    {ole::Variant(std::u16string(tag))});
 }
 
 void TRPano::StopTimer() {
     if (m_tm)
-        ole::CallMember(m_tm.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYPUT, {ole::Variant(int32_t(0))});
+        ole::CallMember(m_tm.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYPUT,
+                        {ole::Variant(int32_t(0))});
 }
 
 void TRPano::ReleaseTimer() {
     if (!m_tm) return;
-    ole::CallMember(m_tm.Get(), hook::tTimerIds::kTag.id, DISPATCH_PROPERTYPUT, {ole::Variant(std::u16string())});
+    ole::CallMember(m_tm.Get(), hook::tTimerIds::kTag.id, DISPATCH_PROPERTYPUT,
+                    {ole::Variant(std::u16string())});
     StopTimer();
     m_tm->Events()->Disconnect(m_tmCookie);
     m_tmSink->Detach();

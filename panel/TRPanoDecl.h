@@ -6,7 +6,8 @@ TARN_METHOD(void, ShowtoHwnd, 0x60030000,
             (TARN_PARAM(int32_t&, toHwnd), TARN_PARAM(int32_t&, ClientHWnd), TARN_OPT(int32_t&, DistanceX, 0),
              TARN_OPT(int32_t&, DistanceY, 0), TARN_OPT(int32_t&, lWidth, 0), TARN_OPT(int32_t&, lHeight, 0),
              TARN_OPT(int32_t&, CommandhWnd, 0), TARN_OPT(bool&, CanMove, false)))
-TARN_METHOD(ole::Variant, SetDistance, 0x60030001, (TARN_OPT(int32_t&, lLeft, 0), TARN_OPT(int32_t&, lTop, 0)))
+TARN_METHOD(ole::Variant, SetDistance, 0x60030001,
+            (TARN_OPT(int32_t&, lLeft, 0), TARN_OPT(int32_t&, lTop, 0)))
 // The result is the cancel flag.
 TARN_METHOD(bool, Ask_BeforeHide, 0x60030002,
             (TARN_OPT(bool&, bHide, true), TARN_OPT(int32_t&, lLeft, 0), TARN_OPT(int32_t&, lTop, 0),

@@ -95,8 +95,7 @@ HWND cDropDownToolWindow::hwnd() const {
 
 void cDropDownToolWindow::Create(host::PictureBox* picThis, HWND p_hWnd) {
     if (m_object) Destroy();
-    if (!picThis)
-        core::Raise(core::kErrObjectNotSet, u"TarnRgn.Create", u"Invalid object passed to Create");
+    if (!picThis) core::Raise(core::kErrObjectNotSet, u"TarnRgn.Create", u"Invalid object passed to Create");
     m_object = picThis;
     m_hHome = p_hWnd;
     m_object->SetBorderStyle(0);

@@ -73,7 +73,8 @@ LRESULT WindowedControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (parent != GetDesktopWindow()) {
             POINT corner{place.Left, place.Top};
             ScreenToClient(parent, &corner);
-            place = {corner.x, corner.y, corner.x + place.Right - place.Left, corner.y + place.Bottom - place.Top};
+            place = {corner.x, corner.y, corner.x + place.Right - place.Left,
+                     corner.y + place.Bottom - place.Top};
         }
         // In its container the control decides whether it shows (a form hides its windows
         // when it unloads); lifted out of it, the window does.

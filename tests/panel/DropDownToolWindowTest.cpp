@@ -1,7 +1,6 @@
 // The drop-down tool window on its own: a picture box of a form lifted out as a tool
 // window owned by another form, kept in step with its owner, and put back.
 #include "panel/cDropDownToolWindow.h"
-
 #include "platform/core/RuntimeError.h"
 #include "platform/host/Form.h"
 #include "platform/host/PictureBox.h"
@@ -50,7 +49,8 @@ protected:
     host::Form home{u"fHome"};
     host::Form owner{u"fOwner"};
     host::PictureBox& first = home.Add<host::PictureBox>(u"picFirst", {0, 0, 80 * kTwips, 40 * kTwips});
-    host::PictureBox& second = home.Add<host::PictureBox>(u"picSecond", {0, 50 * kTwips, 60 * kTwips, 30 * kTwips});
+    host::PictureBox& second =
+        home.Add<host::PictureBox>(u"picSecond", {0, 50 * kTwips, 60 * kTwips, 30 * kTwips});
     Counts counts;
     ole::Ref<panel::cDropDownToolWindow> tool;
 };

@@ -3,7 +3,6 @@
 // picture box and showing a frame, with its events logged and a virtual clock; driven by
 // the mouse through the screen's input.
 #include "panel/TRPano.h"
-
 #include "platform/display/Display.h"
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
@@ -64,8 +63,10 @@ protected:
         form = std::make_unique<host::Form>(u"fPanel");
         form->SetBorderStyle(host::FormBorder::None);
         form->Move(50 * kTwips, 40 * kTwips, 400 * kTwips, 300 * kTwips);
-        anchor = &form->Add<host::PictureBox>(u"picAnchor", {20 * kTwips, 20 * kTwips, 100 * kTwips, 30 * kTwips});
-        client = &form->Add<host::Frame>(u"fraClient", {200 * kTwips, 150 * kTwips, 120 * kTwips, 80 * kTwips});
+        anchor =
+            &form->Add<host::PictureBox>(u"picAnchor", {20 * kTwips, 20 * kTwips, 100 * kTwips, 30 * kTwips});
+        client =
+            &form->Add<host::Frame>(u"fraClient", {200 * kTwips, 150 * kTwips, 120 * kTwips, 80 * kTwips});
         form->LoadSettings("[TRPano1]\n");
         form->Show();
         site = &form->AddControl(u"TarnRegion.TRPano", u"TRPano1", {0, 0, 420, 420});
@@ -116,6 +117,5 @@ protected:
     uint32_t cookie = 0;
     std::unique_ptr<support::HeadlessDriver> input;
 };
-
 
 } // namespace panel_test

@@ -20,7 +20,8 @@ TEST_F(PanelGolden, CaptionBarInEachBorderStyle) {
     const struct {
         panel::eBorders borders;
         const char* name;
-    } styles[] = {{panel::BorderNone, "panel-none"}, {panel::BorderFlat, "panel-flat"}, {panel::Border3D, "panel-3d"}};
+    } styles[] = {
+        {panel::BorderNone, "panel-none"}, {panel::BorderFlat, "panel-flat"}, {panel::Border3D, "panel-3d"}};
     for (const auto& style : styles) {
         pano->PutBorders(style.borders);
         Show(true);

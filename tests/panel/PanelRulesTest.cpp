@@ -14,9 +14,8 @@ TEST(PanelRules, ChromeAroundTheClient) {
         Chrome expected;
     };
     const Case cases[] = {
-        {0, false, 14, {0, 0}}, {0, true, 14, {0, 14}}, {-1, true, 6.4, {0, 6}},
-        {1, false, 14, {3, 3}}, {1, true, 14, {3, 17}}, {2, true, 14, {3, 18}},
-        {2, true, 13.5, {3, 17}}, // 14.5 rounds to even
+        {0, false, 14, {0, 0}}, {0, true, 14, {0, 14}}, {-1, true, 6.4, {0, 6}},  {1, false, 14, {3, 3}},
+        {1, true, 14, {3, 17}}, {2, true, 14, {3, 18}}, {2, true, 13.5, {3, 17}}, // 14.5 rounds to even
     };
     for (const Case& c : cases) {
         const Chrome chrome = ChromeOf(c.borders, c.moveable, c.caption);
@@ -42,12 +41,12 @@ TEST(PanelRules, PlacedBelowTheAnchorWithinTheScreen) {
     const Case cases[] = {
         {{100, 100, 200, 130}, {0, 0}, {80, 60}, {100, 130}},
         {{100, 100, 200, 130}, {10, 5}, {80, 60}, {110, 135}},
-        {{-50, -40, 10, -20}, {0, 0}, {80, 60}, {0, 0}},             // never above or left of 0
-        {{1000, 100, 1020, 130}, {0, 0}, {80, 60}, {944, 130}},      // ends at the right edge
-        {{100, 700, 200, 730}, {0, 0}, {80, 60}, {100, 640}},        // no room below: above
-        {{100, 650, 200, 700}, {0, 40}, {80, 60}, {100, 708}},       // fits below without the distance
-        {{100, 20, 200, 740}, {0, 0}, {80, 60}, {100, 740}},         // no room above either: stays
-        {{0, 0, 0, 0}, {0, 0}, {80, 60}, {0, 0}},                    // no anchor
+        {{-50, -40, 10, -20}, {0, 0}, {80, 60}, {0, 0}},        // never above or left of 0
+        {{1000, 100, 1020, 130}, {0, 0}, {80, 60}, {944, 130}}, // ends at the right edge
+        {{100, 700, 200, 730}, {0, 0}, {80, 60}, {100, 640}},   // no room below: above
+        {{100, 650, 200, 700}, {0, 40}, {80, 60}, {100, 708}},  // fits below without the distance
+        {{100, 20, 200, 740}, {0, 0}, {80, 60}, {100, 740}},    // no room above either: stays
+        {{0, 0, 0, 0}, {0, 0}, {80, 60}, {0, 0}},               // no anchor
     };
     for (const Case& c : cases) {
         const POINT at = PlaceBeside(c.anchor, c.distance, c.panel, screen);
@@ -85,9 +84,9 @@ TEST(PanelRules, SizingZonesWithTheirPointers) {
     };
     // A back area of 1500 x 900 twips; the margin is 90.
     const Case cases[] = {
-        {0, 0, 1, 8},      {90, 90, 1, 8},     {91, 0, 2, 7},    {1409, 90, 2, 7}, {1410, 0, 3, 6},
-        {1499, 91, 4, 9},  {1410, 809, 4, 9},  {1410, 810, 5, 8}, {91, 899, 6, 7}, {90, 810, 7, 6},
-        {0, 91, 8, 9},     {750, 450, 0, 0},   {91, 91, 0, 0},
+        {0, 0, 1, 8},     {90, 90, 1, 8},    {91, 0, 2, 7},     {1409, 90, 2, 7}, {1410, 0, 3, 6},
+        {1499, 91, 4, 9}, {1410, 809, 4, 9}, {1410, 810, 5, 8}, {91, 899, 6, 7},  {90, 810, 7, 6},
+        {0, 91, 8, 9},    {750, 450, 0, 0},  {91, 91, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SizingZoneAt(c.x, c.y, 1500, 900), c.zone) << c.x << "," << c.y;

@@ -101,9 +101,9 @@ TEST_F(PanelTest, ABorderCornerResizesThePanelUnlessAutoSize) {
     EXPECT_EQ(sized.Bottom, p.Bottom + 18);
     const RECT c = WindowRect(client->hWnd());
     EXPECT_EQ(c.Right - c.Left, sized.Right - sized.Left - 6);
-    const std::string resized = "AfterResize " + std::to_string(sized.Left) + " " + std::to_string(sized.Top) + " " +
-                                std::to_string(sized.Right - sized.Left) + " " +
-                                std::to_string(sized.Bottom - sized.Top);
+    const std::string resized = "AfterResize " + std::to_string(sized.Left) + " " +
+                                std::to_string(sized.Top) + " " + std::to_string(sized.Right - sized.Left) +
+                                " " + std::to_string(sized.Bottom - sized.Top);
     EXPECT_EQ(log->Take(), (Events{"BeforeResize", resized}));
     pano->HidePanel();
     log->Take();

@@ -43,9 +43,11 @@ int Run(bool real, const char* out) {
     form.SetCaption(u"Panel");
     form.Move(100 * kTwips, 80 * kTwips, 420 * kTwips, 320 * kTwips);
     form.LoadSettings("[TRPano1]\nBorders = Long 2\nAutoSize = Boolean False\nCaption = String \"Tools\"\n");
-    auto& anchor = form.Add<host::PictureBox>(u"picAnchor", {20 * kTwips, 20 * kTwips, 100 * kTwips, 30 * kTwips});
+    auto& anchor =
+        form.Add<host::PictureBox>(u"picAnchor", {20 * kTwips, 20 * kTwips, 100 * kTwips, 30 * kTwips});
     anchor.SetBackColor(0x40A040);
-    auto& client = form.Add<host::PictureBox>(u"picClient", {220 * kTwips, 160 * kTwips, 120 * kTwips, 80 * kTwips});
+    auto& client =
+        form.Add<host::PictureBox>(u"picClient", {220 * kTwips, 160 * kTwips, 120 * kTwips, 80 * kTwips});
     client.SetBorderStyle(0);
     client.SetBackColor(0xF0C080);
     form.Show();
@@ -53,7 +55,8 @@ int Run(bool real, const char* out) {
         std::fprintf(stderr, "no display: the SDL backend did not start\n");
         return 2;
     }
-    host::ControlSite& site = form.AddControl(u"TarnRegion.TRPano", u"TRPano1", {360 * kTwips, 230 * kTwips, 420, 420});
+    host::ControlSite& site =
+        form.AddControl(u"TarnRegion.TRPano", u"TRPano1", {360 * kTwips, 230 * kTwips, 420, 420});
     ole::Ref<ole::Dispatch> pano = site.Dispatch();
     const uint32_t cookie = pano->Events()->Connect(ole::MakeRef<support::EventPrinter>(TRPanoIds::kEvents));
 
