@@ -2,6 +2,8 @@
 // window owned by another form, kept in step with its owner, and put back.
 #include "panel/cDropDownToolWindow.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/display/Display.h"
+#include "platform/display/HeadlessBackend.h"
 #include "platform/host/Form.h"
 #include "platform/host/PictureBox.h"
 #include "tests/support/LiveCountTest.h"
@@ -109,6 +111,16 @@ TEST_F(DropDownTest, ShownItFloatsOwnedAndDestroyPutsItBack) {
     EXPECT_EQ(counts.afterHide, 1);
     EXPECT_TRUE(IsChild(home.Hwnd(), first.hWnd()));
     EXPECT_FALSE(IsWindowVisible(first.hWnd()));
+}
+
+TEST_F(DropDownTest, ThePointerOverTheOwnerBringsItToTheTop) {
+    tool->Create(&first, home.Hwnd());
+    tool->Show(owner.Hwnd(), 150, 150, true);
+    SetWindowPos(home.Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_NE(GetTopWindow(0), first.hWnd());
+    display::Headless()->MoveMouse(300, 250); // over the owner
+    user::PumpMessages();
+    EXPECT_EQ(GetTopWindow(0), first.hWnd());
 }
 
 TEST_F(DropDownTest, ResizeEndsAtTheWorkArea) {

@@ -29,6 +29,15 @@ TEST_F(PanelTest, ShowsBelowTheAnchorAndAClickElsewhereGivesTheClientBack) {
     EXPECT_EQ(pano->GetPanelHwnd(), 0);
 }
 
+TEST_F(PanelTest, AClientHiddenBeforeComesBackHidden) {
+    client->SetVisible(false);
+    Show();
+    EXPECT_TRUE(IsWindowVisible(client->hWnd()));
+    pano->HidePanel();
+    EXPECT_EQ(GetParent(client->hWnd()), form->Hwnd());
+    EXPECT_FALSE(IsWindowVisible(client->hWnd()));
+}
+
 TEST_F(PanelTest, ACancelKeepsThePanelExceptUnderHidePanel) {
     Show();
     log->Take();
