@@ -74,7 +74,7 @@ TEST_F(PanelTest, TheCaptionBarDragsThePanelAndItsCloseButtonHidesIt) {
     Show(true);
     log->Take();
     const RECT p = WindowRect(Panel());
-    input->DragInSteps({p.Left + 20, p.Top + 3}, {p.Left + 61, p.Top + 34});
+    input->DragThrough(support::StartedByAStep({p.Left + 20, p.Top + 3}, {p.Left + 61, p.Top + 34}));
     EXPECT_EQ(log->Take(), (Events{"BeforeMove", "AfterMove"}));
     const RECT moved = WindowRect(Panel());
     EXPECT_EQ(moved.Left, p.Left + 40);
@@ -93,7 +93,7 @@ TEST_F(PanelTest, ABorderCornerResizesThePanelUnlessAutoSize) {
     log->Take();
     const RECT p = WindowRect(Panel());
     // AutoSize (the default) leaves the corners alone.
-    input->DragInSteps({p.Left + 1, p.Top + 1}, {p.Left - 29, p.Top - 19});
+    input->DragThrough(support::StartedByAStep({p.Left + 1, p.Top + 1}, {p.Left - 29, p.Top - 19}));
     EXPECT_EQ(WindowRect(Panel()), p);
     EXPECT_TRUE(log->Take().empty());
 
@@ -101,7 +101,7 @@ TEST_F(PanelTest, ABorderCornerResizesThePanelUnlessAutoSize) {
     input->MoveTo({p.Right - 3, p.Bottom - 3});
     input->Settle();
     EXPECT_EQ(GetCursor(), LoadCursorA(0, IDC_SIZENWSE));
-    input->DragInSteps({p.Right - 2, p.Bottom - 2}, {p.Right + 28, p.Bottom + 18});
+    input->DragThrough(support::StartedByAStep({p.Right - 2, p.Bottom - 2}, {p.Right + 28, p.Bottom + 18}));
     const RECT sized = WindowRect(Panel());
     EXPECT_EQ(sized.Left, p.Left);
     EXPECT_EQ(sized.Top, p.Top);
@@ -237,7 +237,7 @@ TEST_F(PanelTest, DistancesPlaceThePanelAndADragCanSetThem) {
     EXPECT_EQ(p.Top, a.Bottom + 20);
 
     pano->PutAutoPosition(true);
-    input->DragInSteps({p.Left + 20, p.Top + 3}, {p.Left + 41, p.Top + 14});
+    input->DragThrough(support::StartedByAStep({p.Left + 20, p.Top + 3}, {p.Left + 41, p.Top + 14}));
     p = WindowRect(Panel());
     EXPECT_EQ(p.Left, a.Left + 30);
     bool hide = false;

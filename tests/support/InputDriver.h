@@ -53,20 +53,12 @@ public:
         Release();
         Settle();
     }
-    // A drag for controls whose gesture starts with the first move while the button is
-    // down and follows the moves after it: a step of one pixel, then the way to `to`.
-    void DragInSteps(POINT from, POINT to) {
-        MoveTo(from);
-        Settle();
-        Press();
-        Settle();
-        MoveTo({from.x + 1, from.y + 1});
-        Settle();
-        MoveTo(to);
-        Settle();
-        Release();
-        Settle();
-    }
 };
+
+// The way of a drag for controls that start the gesture with the first move while the
+// button is down: a step of one pixel, then on to `to`.
+inline std::vector<POINT> StartedByAStep(POINT from, POINT to) {
+    return {from, {from.x + 1, from.y + 1}, to};
+}
 
 } // namespace support

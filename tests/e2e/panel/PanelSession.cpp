@@ -101,7 +101,7 @@ int Run(bool real, const char* out) {
 
     std::printf("> drag the caption bar\n");
     RECT p = WindowRect(panelHwnd());
-    user->DragInSteps({p.Left + 30, p.Top + 8}, {p.Left + 91, p.Top + 49});
+    user->DragThrough(support::StartedByAStep({p.Left + 30, p.Top + 8}, {p.Left + 91, p.Top + 49}));
     rest();
     printPanel();
 
@@ -109,7 +109,7 @@ int Run(bool real, const char* out) {
     p = WindowRect(panelHwnd());
     user->MoveTo({p.Right - 3, p.Bottom - 3});
     user->Settle();
-    user->DragInSteps({p.Right - 2, p.Bottom - 2}, {p.Right + 38, p.Bottom + 28});
+    user->DragThrough(support::StartedByAStep({p.Right - 2, p.Bottom - 2}, {p.Right + 38, p.Bottom + 28}));
     rest();
     printPanel();
     p = WindowRect(panelHwnd());
