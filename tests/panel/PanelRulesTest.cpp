@@ -126,7 +126,7 @@ TEST(PanelRules, SizesEndAtTheWorkArea) {
 TEST(PanelRules, FormClassNames) {
     EXPECT_TRUE(IsFormClass("TarnFormDC"));
     EXPECT_TRUE(IsFormClass("myform"));
-    EXPECT_FALSE(IsFormClass("ThunderRT6Main"));
+    EXPECT_FALSE(IsFormClass("TarnMainWindow"));
     EXPECT_FALSE(IsFormClass("TarnPictureBox"));
     EXPECT_FALSE(IsFormClass("abcdefghijklmnopFORM")); // past the 17th character
 }
