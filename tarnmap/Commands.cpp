@@ -62,6 +62,10 @@ struct Failure {
     int status = 2;
 };
 
+std::string Counted(size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 constexpr size_t kProgressFrom = 10 * 1024 * 1024;
 
 // A bar on standard error while a large file is read, when someone watches it.
@@ -137,12 +141,13 @@ int Check(const fs::path& file, std::ostream& out, std::ostream& err) {
         out << file.string() << ": cannot be read: the reader stops in line 1\n";
         return 2;
     }
-    out << file.string() << ": " << elements << " elements from " << lineCount << " lines";
+    out << file.string() << ": " << Counted(size_t(elements), "element") << " from " << Counted(lineCount, "line");
     if (faultCount == 0 && read) {
         out << ", read cleanly\n";
         return 0;
     }
-    out << ", " << faultCount << " faults in " << faultyLines << " lines" << (read ? "" : "; FileRead reports failure")
+    out << ", " << Counted(faultCount, "fault") << " in " << Counted(faultyLines, "line")
+        << (read ? "" : "; FileRead reports failure")
         << "\n";
     return 1;
 }

@@ -15,7 +15,8 @@ namespace tarnmap {
 
 namespace {
 
-using nlohmann::json;
+// Properties keep the order they are written in, so a feature reads as a map line does.
+using json = nlohmann::ordered_json;
 
 std::string Escaped(std::u16string_view text) {
     std::string out;
@@ -71,13 +72,13 @@ std::string SvgShape(const rgn::ElementRecord& r) {
     }
 }
 
+// The map from its origin to its farthest shape, and to any shape left of or above the origin.
 RECT MapBox(std::span<const rgn::ElementRecord> records) {
     RECT all{0, 0, 0, 0};
     for (const rgn::ElementRecord& r : records)
-        if (const auto box = BoxOf(ShapePoints(r))) {
-            all.Right = std::max(all.Right, box->Right);
-            all.Bottom = std::max(all.Bottom, box->Bottom);
-        }
+        if (const auto box = BoxOf(ShapePoints(r)))
+            all = {std::min(all.Left, box->Left), std::min(all.Top, box->Top), std::max(all.Right, box->Right),
+                   std::max(all.Bottom, box->Bottom)};
     return all;
 }
 
@@ -149,9 +150,10 @@ size_t LineAt(std::string_view text, size_t byte) {
 
 std::string ToSvg(std::span<const rgn::ElementRecord> records) {
     const RECT box = MapBox(records);
-    const std::string w = std::to_string(box.Right + 1), h = std::to_string(box.Bottom + 1);
+    const std::string w = std::to_string(box.Right - box.Left + 1), h = std::to_string(box.Bottom - box.Top + 1);
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-                      "\" viewBox=\"0 0 " + w + " " + h + "\" font-family=\"sans-serif\" font-size=\"11\">\n";
+                      "\" viewBox=\"" + std::to_string(box.Left) + " " + std::to_string(box.Top) + " " + w + " " +
+                      h + "\" font-family=\"sans-serif\" font-size=\"11\">\n";
     for (size_t i = 0; i < records.size(); ++i) {
         const rgn::ElementRecord& r = records[i];
         const auto shapeBox = BoxOf(ShapePoints(r));
@@ -187,11 +189,13 @@ std::string ToHtml(std::span<const rgn::ElementRecord> records, std::string_view
 }
 
 std::string ToGeoJson(std::span<const rgn::ElementRecord> records) {
-    json features = json::array();
+    std::string out = "{\"type\": \"FeatureCollection\", \"features\": [";
+    const char* between = "\n";
     for (const rgn::ElementRecord& r : records) {
         json positions = json::array();
         for (const POINTAPI& p : Ring(r)) positions.push_back({p.X, p.Y});
         json properties = {
+            {"kind", nullptr},
             {"caption", core::WideToUtf8(r.caption)},
             {"itemData", r.itemData},
             {"rectangle", {r.rectangle.Left, r.rectangle.Top, r.rectangle.Right, r.rectangle.Bottom}},
@@ -204,9 +208,11 @@ std::string ToGeoJson(std::span<const rgn::ElementRecord> records) {
         if (r.kind == plgRoundRectangle && r.points.size() > 2)
             properties["rounding"] = {r.points[2].X, r.points[2].Y};
         json geometry = positions.empty() ? json(nullptr) : json{{"type", "Polygon"}, {"coordinates", {positions}}};
-        features.push_back({{"type", "Feature"}, {"geometry", geometry}, {"properties", properties}});
+        // One feature a line.
+        out += between + json{{"type", "Feature"}, {"properties", properties}, {"geometry", geometry}}.dump();
+        between = ",\n";
     }
-    return json{{"type", "FeatureCollection"}, {"features", features}}.dump(1) + "\n";
+    return out + "\n]}\n";
 }
 
 std::vector<rgn::ElementRecord> FromGeoJson(std::string_view text) {

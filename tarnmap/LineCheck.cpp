@@ -61,8 +61,8 @@ void CheckPoints(std::vector<std::string>& faults, std::string_view pointLists, 
     for (size_t i = 0; i < xCount && ys.Next(part); ++i) CheckNumber(faults, "Y of point " + std::to_string(i), part);
     const int32_t needed = rgn::MinimumPoints(static_cast<PLG_TYPE>(kind));
     if (needed > 0 && int32_t(xCount) < needed)
-        faults.push_back(std::to_string(xCount) + " points of the " + std::to_string(needed) +
-                         " its kind needs: no region");
+        faults.push_back("only " + std::to_string(xCount) + " of the " + std::to_string(needed) +
+                         " points its kind needs: no region");
 }
 
 void CheckRectangle(std::vector<std::string>& faults, std::string_view field) {
@@ -114,7 +114,7 @@ std::vector<std::string> CheckLine(std::string_view line, bool first) {
         faults.push_back("kind " + Quoted(fields[0]) +
                          (first ? " is out of range: the file cannot be read" : " is out of range: skipped"));
     }
-    CheckRectangle(faults, fields[4]);
+    if (count > 4) CheckRectangle(faults, fields[4]);
     if (count > 1) CheckPoints(faults, fields[1], kind);
     if (count > 3) CheckNumber(faults, "item data", fields[3]);
     for (size_t i = 5; i < count; ++i) CheckNumber(faults, kFieldNames[i], fields[i]);
