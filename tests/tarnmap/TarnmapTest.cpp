@@ -3,6 +3,8 @@
 // the source folder), and its conversions come back to the very bytes they started from.
 #include "tarnmap/Commands.h"
 
+#include "platform/host/StdPicture.h"
+#include "tests/support/DrawnControl.h"
 #include "tests/support/LiveCountTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -81,6 +83,32 @@ TEST_F(Tarnmap, ConversionsComeBackByteForByte) {
             ASSERT_EQ(RunTool({"convert", there, back}).status, 0);
             EXPECT_EQ(support::ReadBytes(back), support::ReadBytes(map));
         }
+}
+
+class TarnmapRender : public support::DrawnControl {};
+
+// The picture is the control's own: the same pixels as a control of that size showing the
+// map at that zoom over that picture.
+TEST_F(TarnmapRender, PaintsWhatTheControlShows) {
+    support::TempFolder folder;
+    const std::string png = (folder / "map.png").string();
+    ASSERT_EQ(RunTool({"render", "demo/data/Test1.rgn", "--picture", "demo/data/park.png", "--zoom", "1.5", "--size",
+                       "320x240", "-o", png})
+                  .status,
+              0);
+    TRGN& control = Place({320, 240});
+    std::u16string map = u"demo/data/Test1.rgn";
+    ASSERT_TRUE(control.FileRead(map));
+    control.PutZoomFactor(1.5);
+    control.PutRefBackgroundPicture(host::StdPicture::Load("demo/data/park.png"));
+    const gdi::Image shown = Shot();
+    const gdi::Image rendered = host::StdPicture::Load(png)->Image();
+    ASSERT_EQ(rendered.width, shown.width);
+    ASSERT_EQ(rendered.height, shown.height);
+    size_t differing = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i)
+        differing += (rendered.pixels[i] & 0xFFFFFF) != (shown.pixels[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0u);
 }
 
 } // namespace
