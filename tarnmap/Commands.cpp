@@ -1,15 +1,14 @@
 #include "tarnmap/Commands.h"
 
+#include "control/MapFile.h"
+#include "platform/core/CodePage.h"
+#include "platform/host/LineReader.h"
+#include "platform/host/StdPicture.h"
 #include "tarnmap/Formats.h"
 #include "tarnmap/HostedMap.h"
 #include "tarnmap/LineCheck.h"
 #include "tarnmap/MapGeometry.h"
 #include "tarnmap/Stats.h"
-
-#include "control/MapFile.h"
-#include "platform/core/CodePage.h"
-#include "platform/host/LineReader.h"
-#include "platform/host/StdPicture.h"
 
 #include <cmath>
 #include <cstdio>
@@ -43,14 +42,15 @@ const std::map<std::string, std::string, std::less<>> kHelp = {
     {"render", "usage: tarnmap render FILE.rgn [--picture PNG|BMP] [--zoom Z] [--size WxH] -o OUT.png\n"
                "Writes the map as the control paints it at zoom Z (default 1) over the picture, in a\n"
                "control of W x H pixels (default: the zoomed map or the picture, whichever is larger).\n"},
-    {"convert", "usage: tarnmap convert IN OUT\n"
-                "Converts by the files' extensions:\n"
-                "  .rgn -> .svg       each element a shape in its colours, with its caption\n"
-                "  .rgn -> .geojson   polygons in map pixels; caption, item data, colours, kind as properties\n"
-                "  .rgn -> .html      an image map with one area per element over OUT's name with .png\n"
-                "  .rgn -> .plg       the data string, UTF-8\n"
-                "  .geojson -> .rgn   polygons and rectangles; other geometries are refused\n"
-                "  .plg -> .rgn       a data string, UTF-8\n"},
+    {"convert",
+     "usage: tarnmap convert IN OUT\n"
+     "Converts by the files' extensions:\n"
+     "  .rgn -> .svg       each element a shape in its colours, with its caption\n"
+     "  .rgn -> .geojson   polygons in map pixels; caption, item data, colours, kind as properties\n"
+     "  .rgn -> .html      an image map with one area per element over OUT's name with .png\n"
+     "  .rgn -> .plg       the data string, UTF-8\n"
+     "  .geojson -> .rgn   polygons and rectangles; other geometries are refused\n"
+     "  .plg -> .rgn       a data string, UTF-8\n"},
     {"stats", "usage: tarnmap stats FILE.rgn\n"
               "Prints the number of elements of each kind, the box holding every shape and the\n"
               "polygon of the largest area.\n"},
@@ -113,7 +113,8 @@ void ReadMap(HostedMap& map, const fs::path& file) {
 int Check(const fs::path& file, std::ostream& out, std::ostream& err) {
     std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in || !fs::is_regular_file(file)) {
-        err << "tarnmap: " << file.string() << ": cannot be read: " << std::strerror(errno ? errno : ENOENT) << "\n";
+        err << "tarnmap: " << file.string() << ": cannot be read: " << std::strerror(errno ? errno : ENOENT)
+            << "\n";
         return 2;
     }
     const uintmax_t size = fs::file_size(file);
@@ -132,7 +133,8 @@ int Check(const fs::path& file, std::ostream& out, std::ostream& err) {
         const std::vector<std::string> faults = CheckLine(line, lineCount == 1);
         faultCount += faults.size();
         faultyLines += faults.empty() ? 0 : 1;
-        for (const std::string& fault : faults) out << file.string() << ":" << lineCount << ": " << fault << "\n";
+        for (const std::string& fault : faults)
+            out << file.string() << ":" << lineCount << ": " << fault << "\n";
     }
     HostedMap map;
     const bool read = map.Read(file);
@@ -141,25 +143,26 @@ int Check(const fs::path& file, std::ostream& out, std::ostream& err) {
         out << file.string() << ": cannot be read: the reader stops in line 1\n";
         return 2;
     }
-    out << file.string() << ": " << Counted(size_t(elements), "element") << " from " << Counted(lineCount, "line");
+    out << file.string() << ": " << Counted(size_t(elements), "element") << " from "
+        << Counted(lineCount, "line");
     if (faultCount == 0 && read) {
         out << ", read cleanly\n";
         return 0;
     }
     out << ", " << Counted(faultCount, "fault") << " in " << Counted(faultyLines, "line")
-        << (read ? "" : "; FileRead reports failure")
-        << "\n";
+        << (read ? "" : "; FileRead reports failure") << "\n";
     return 1;
 }
 
 std::optional<SIZE> ParseSize(std::string_view text) {
     int w = 0, h = 0;
     char tail = 0;
-    if (std::sscanf(std::string(text).c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0) return std::nullopt;
+    if (std::sscanf(std::string(text).c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0)
+        return std::nullopt;
     return SIZE{w, h};
 }
 
-int Render(std::span<const std::string> args, std::ostream& err) {
+int Render(std::span<const std::string> args) {
     std::optional<fs::path> input, picture, output;
     std::optional<SIZE> size;
     double zoom = 1;
@@ -201,18 +204,19 @@ int Render(std::span<const std::string> args, std::ostream& err) {
         }
         size = pixels;
     }
-    if (!UseHeadlessScreen({size->cx + 40, size->cy + 40})) throw Failure{"the headless screen is not available"};
+    if (!UseHeadlessScreen({size->cx + 40, size->cy + 40}))
+        throw Failure{"the headless screen is not available"};
     HostedMap map(*size);
     ReadMap(map, *input);
     std::string error;
     if (!map.Render(zoom, picture, output->string(), &error)) throw Failure{output->string() + ": " + error};
-    (void)err;
     return 0;
 }
 
 std::string Extension(const fs::path& file) {
     std::string ext = file.extension().string();
-    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return ext;
 }
 
@@ -242,7 +246,8 @@ int Convert(const fs::path& in, const fs::path& out) {
         try {
             map.SetRecords(FromGeoJson(ReadBytes(in)));
         } catch (const FormatError& e) {
-            throw Failure{in.string() + (e.line ? ":" + std::to_string(e.line) : std::string()) + ": " + e.what()};
+            throw Failure{in.string() + (e.line ? ":" + std::to_string(e.line) : std::string()) + ": " +
+                          e.what()};
         }
     } else if (from == ".plg") {
         const std::string data = ReadBytes(in);
@@ -269,7 +274,7 @@ int Dispatch(std::span<const std::string> args, std::ostream& out, std::ostream&
             out << help->second;
             return 0;
         }
-    if (command == "render") return Render(rest, err);
+    if (command == "render") return Render(rest);
     if (!UseHeadlessScreen({1024, 768})) throw Failure{"the headless screen is not available"};
     const size_t files = command == "convert" ? 2 : 1;
     if (rest.size() != files) throw Failure{help->second};

@@ -1,10 +1,9 @@
 #include "tarnmap/Formats.h"
 
-#include "tarnmap/MapGeometry.h"
-
 #include "platform/core/CodePage.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/RuntimeError.h"
+#include "tarnmap/MapGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +21,20 @@ std::string Escaped(std::u16string_view text) {
     std::string out;
     for (const char c : core::WideToUtf8(text)) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -52,7 +60,8 @@ std::string Number(double value) {
 std::string SvgShape(const rgn::ElementRecord& r) {
     const std::span<const POINTAPI> points = ShapePoints(r);
     const RECT box = *BoxOf(points);
-    const std::string paint = " fill=\"" + CssColour(r.backColor) + "\" stroke=\"" + CssColour(r.borderColor) + "\"";
+    const std::string paint =
+        " fill=\"" + CssColour(r.backColor) + "\" stroke=\"" + CssColour(r.borderColor) + "\"";
     const std::string w = std::to_string(box.Right - box.Left), h = std::to_string(box.Bottom - box.Top);
     const std::string x = std::to_string(box.Left), y = std::to_string(box.Top);
     switch (r.kind) {
@@ -68,7 +77,8 @@ std::string SvgShape(const rgn::ElementRecord& r) {
                Number(std::abs(r.points[2].X) / 2.0) + "\" ry=\"" + Number(std::abs(r.points[2].Y) / 2.0) +
                "\"" + paint + "/>";
     default:
-        return "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + w + "\" height=\"" + h + "\"" + paint + "/>";
+        return "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + w + "\" height=\"" + h + "\"" + paint +
+               "/>";
     }
 }
 
@@ -77,8 +87,8 @@ RECT MapBox(std::span<const rgn::ElementRecord> records) {
     RECT all{0, 0, 0, 0};
     for (const rgn::ElementRecord& r : records)
         if (const auto box = BoxOf(ShapePoints(r)))
-            all = {std::min(all.Left, box->Left), std::min(all.Top, box->Top), std::max(all.Right, box->Right),
-                   std::max(all.Bottom, box->Bottom)};
+            all = {std::min(all.Left, box->Left), std::min(all.Top, box->Top),
+                   std::max(all.Right, box->Right), std::max(all.Bottom, box->Bottom)};
     return all;
 }
 
@@ -90,7 +100,8 @@ std::vector<POINTAPI> EllipseOutline(const RECT& box) {
     const double rx = (box.Right - box.Left) / 2.0, ry = (box.Bottom - box.Top) / 2.0;
     for (int i = 0; i < kSteps; ++i) {
         const double a = 2 * std::numbers::pi * i / kSteps;
-        points.push_back({int32_t(std::lround(cx + rx * std::cos(a))), int32_t(std::lround(cy + ry * std::sin(a)))});
+        points.push_back(
+            {int32_t(std::lround(cx + rx * std::cos(a))), int32_t(std::lround(cy + ry * std::sin(a)))});
     }
     return points;
 }
@@ -125,7 +136,8 @@ rgn::ElementRecord FeatureRecord(const json& feature) {
     if (r.kind == plgNormal) {
         r.points = std::move(ring);
     } else {
-        if (ring.size() != 4) throw std::runtime_error("its " + kindName + " is not an outline of four corners");
+        if (ring.size() != 4)
+            throw std::runtime_error("its " + kindName + " is not an outline of four corners");
         r.points = {ring[0], ring[2]};
         if (r.kind == plgRoundRectangle) {
             const json rounding = properties.value("rounding", json::array({20, 30}));
@@ -150,10 +162,11 @@ size_t LineAt(std::string_view text, size_t byte) {
 
 std::string ToSvg(std::span<const rgn::ElementRecord> records) {
     const RECT box = MapBox(records);
-    const std::string w = std::to_string(box.Right - box.Left + 1), h = std::to_string(box.Bottom - box.Top + 1);
+    const std::string w = std::to_string(box.Right - box.Left + 1),
+                      h = std::to_string(box.Bottom - box.Top + 1);
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-                      "\" viewBox=\"" + std::to_string(box.Left) + " " + std::to_string(box.Top) + " " + w + " " +
-                      h + "\" font-family=\"sans-serif\" font-size=\"11\">\n";
+                      "\" viewBox=\"" + std::to_string(box.Left) + " " + std::to_string(box.Top) + " " + w +
+                      " " + h + "\" font-family=\"sans-serif\" font-size=\"11\">\n";
     for (size_t i = 0; i < records.size(); ++i) {
         const rgn::ElementRecord& r = records[i];
         const auto shapeBox = BoxOf(ShapePoints(r));
@@ -161,8 +174,8 @@ std::string ToSvg(std::span<const rgn::ElementRecord> records) {
         out += "  <g id=\"element" + std::to_string(i + 1) + "\"><title>" + Escaped(r.caption) + "</title>" +
                SvgShape(r) + "<text x=\"" + Number((shapeBox->Left + shapeBox->Right) / 2.0) + "\" y=\"" +
                Number((shapeBox->Top + shapeBox->Bottom) / 2.0) +
-               "\" text-anchor=\"middle\" dominant-baseline=\"middle\" fill=\"" + CssColour(r.foreColor) + "\">" +
-               Escaped(r.caption) + "</text></g>\n";
+               "\" text-anchor=\"middle\" dominant-baseline=\"middle\" fill=\"" + CssColour(r.foreColor) +
+               "\">" + Escaped(r.caption) + "</text></g>\n";
     }
     return out + "</svg>\n";
 }
@@ -181,9 +194,10 @@ std::string ToHtml(std::span<const rgn::ElementRecord> records, std::string_view
         else if (r.kind == plgElliptic)
             area = "shape=\"poly\" coords=\"" + PointList(EllipseOutline(box), ",") + "\"";
         else
-            area = "shape=\"rect\" coords=\"" + PointList(std::vector<POINTAPI>{{box.Left, box.Top}, {box.Right, box.Bottom}}, ",") + "\"";
-        out += "  <area " + area + " href=\"#element" + std::to_string(i + 1) + "\" alt=\"" + Escaped(r.caption) +
-               "\" title=\"" + Escaped(r.caption) + "\">\n";
+            area = "shape=\"rect\" coords=\"" +
+                   PointList(std::vector<POINTAPI>{{box.Left, box.Top}, {box.Right, box.Bottom}}, ",") + "\"";
+        out += "  <area " + area + " href=\"#element" + std::to_string(i + 1) + "\" alt=\"" +
+               Escaped(r.caption) + "\" title=\"" + Escaped(r.caption) + "\">\n";
     }
     return out + "</map>\n</body>\n</html>\n";
 }
@@ -193,7 +207,8 @@ std::string ToGeoJson(std::span<const rgn::ElementRecord> records) {
     const char* between = "\n";
     for (const rgn::ElementRecord& r : records) {
         json positions = json::array();
-        for (const POINTAPI& p : Ring(r)) positions.push_back({p.X, p.Y});
+        for (const POINTAPI& p : Ring(r))
+            positions.push_back({p.X, p.Y});
         json properties = {
             {"kind", nullptr},
             {"caption", core::WideToUtf8(r.caption)},
@@ -207,7 +222,8 @@ std::string ToGeoJson(std::span<const rgn::ElementRecord> records) {
         properties["kind"] = kind.empty() ? json(int32_t(r.kind)) : json(kind);
         if (r.kind == plgRoundRectangle && r.points.size() > 2)
             properties["rounding"] = {r.points[2].X, r.points[2].Y};
-        json geometry = positions.empty() ? json(nullptr) : json{{"type", "Polygon"}, {"coordinates", {positions}}};
+        json geometry =
+            positions.empty() ? json(nullptr) : json{{"type", "Polygon"}, {"coordinates", {positions}}};
         // One feature a line.
         out += between + json{{"type", "Feature"}, {"properties", properties}, {"geometry", geometry}}.dump();
         between = ",\n";

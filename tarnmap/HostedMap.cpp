@@ -78,8 +78,8 @@ void HostedMap::SetRecords(std::span<const rgn::ElementRecord> records) {
     if (!records.empty()) SetData(rgn::FormatPLGData(records));
 }
 
-bool HostedMap::Render(double zoom, const std::optional<std::filesystem::path>& picture, const std::string& png,
-                       std::string* error) {
+bool HostedMap::Render(double zoom, const std::optional<std::filesystem::path>& picture,
+                       const std::string& png, std::string* error) {
     Call(TRGNIds::kZoomFactor.id, DISPATCH_PROPERTYPUT, {ole::Variant(zoom)});
     if (picture) {
         ole::Ref<host::StdPicture> loaded = host::StdPicture::Load(*picture);

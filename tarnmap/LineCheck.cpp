@@ -16,8 +16,8 @@ namespace {
 
 using Pieces = rgn::Pieces<char>;
 
-constexpr const char* kFieldNames[] = {"kind",        "points",      "caption",     "item data",
-                                       "rectangle",   "back colour", "fore colour", "border colour"};
+constexpr const char* kFieldNames[] = {"kind",      "points",      "caption",     "item data",
+                                       "rectangle", "back colour", "fore colour", "border colour"};
 
 // The text as the writer writes an integer: an optional minus and digits, nothing else.
 bool IsPlainInteger(std::string_view text) {
@@ -52,13 +52,17 @@ void CheckPoints(std::vector<std::string>& faults, std::string_view pointLists, 
     if (!hasY) faults.push_back("points have no \"/\": every Y reads as 0");
     const size_t xCount = rgn::CountPieces(xList, ','), yCount = rgn::CountPieces(yList, ',');
     if (hasY && yCount < xCount)
-        faults.push_back(std::to_string(xCount) + " X but " + std::to_string(yCount) + " Y: the missing Y read as 0");
+        faults.push_back(std::to_string(xCount) + " X but " + std::to_string(yCount) +
+                         " Y: the missing Y read as 0");
     else if (yCount > xCount)
-        faults.push_back(std::to_string(xCount) + " X but " + std::to_string(yCount) + " Y: the surplus Y are ignored");
+        faults.push_back(std::to_string(xCount) + " X but " + std::to_string(yCount) +
+                         " Y: the surplus Y are ignored");
     Pieces xs(xList, ','), ys(yList, ',');
     std::string_view part;
-    for (size_t i = 0; xs.Next(part); ++i) CheckNumber(faults, "X of point " + std::to_string(i), part);
-    for (size_t i = 0; i < xCount && ys.Next(part); ++i) CheckNumber(faults, "Y of point " + std::to_string(i), part);
+    for (size_t i = 0; xs.Next(part); ++i)
+        CheckNumber(faults, "X of point " + std::to_string(i), part);
+    for (size_t i = 0; i < xCount && ys.Next(part); ++i)
+        CheckNumber(faults, "Y of point " + std::to_string(i), part);
     const int32_t needed = rgn::MinimumPoints(static_cast<PLG_TYPE>(kind));
     if (needed > 0 && int32_t(xCount) < needed)
         faults.push_back("only " + std::to_string(xCount) + " of the " + std::to_string(needed) +
@@ -100,9 +104,11 @@ std::vector<std::string> CheckLine(std::string_view line, bool first) {
     std::string_view fields[8];
     Pieces pieces(line, '|');
     size_t count = 0;
-    while (count < 8 && pieces.Next(fields[count])) ++count;
+    while (count < 8 && pieces.Next(fields[count]))
+        ++count;
     for (size_t i = count; i < 8; ++i)
-        faults.push_back(std::string("no ") + kFieldNames[i] + " field: it reads as " + (i == 2 ? "empty" : "0"));
+        faults.push_back(std::string("no ") + kFieldNames[i] + " field: it reads as " +
+                         (i == 2 ? "empty" : "0"));
 
     int32_t kind = 0;
     try {
@@ -117,7 +123,8 @@ std::vector<std::string> CheckLine(std::string_view line, bool first) {
     if (count > 4) CheckRectangle(faults, fields[4]);
     if (count > 1) CheckPoints(faults, fields[1], kind);
     if (count > 3) CheckNumber(faults, "item data", fields[3]);
-    for (size_t i = 5; i < count; ++i) CheckNumber(faults, kFieldNames[i], fields[i]);
+    for (size_t i = 5; i < count; ++i)
+        CheckNumber(faults, kFieldNames[i], fields[i]);
     return faults;
 }
 

@@ -1,8 +1,7 @@
 #include "tarnmap/Stats.h"
 
-#include "tarnmap/MapGeometry.h"
-
 #include "platform/core/CodePage.h"
+#include "tarnmap/MapGeometry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +17,8 @@ std::string Stats(std::span<const rgn::ElementRecord> records) {
     for (size_t i = 0; i < records.size(); ++i) {
         const rgn::ElementRecord& r = records[i];
         const std::string_view name = KindName(r.kind);
-        ++counts[name.empty() ? "no shape (kind " + std::to_string(int32_t(r.kind)) + ")" : std::string(name)];
+        ++counts[name.empty() ? "no shape (kind " + std::to_string(int32_t(r.kind)) + ")"
+                              : std::string(name)];
         const std::span<const POINTAPI> points = ShapePoints(r);
         if (const auto box = BoxOf(points)) {
             all = all ? RECT{std::min(all->Left, box->Left), std::min(all->Top, box->Top),
@@ -31,7 +31,8 @@ std::string Stats(std::span<const rgn::ElementRecord> records) {
         }
     }
     std::string out = "elements: " + std::to_string(records.size()) + "\n";
-    for (const auto& [kind, count] : counts) out += "  " + kind + ": " + std::to_string(count) + "\n";
+    for (const auto& [kind, count] : counts)
+        out += "  " + kind + ": " + std::to_string(count) + "\n";
     out += all ? "bounding box: " + std::to_string(all->Left) + "," + std::to_string(all->Top) + " - " +
                      std::to_string(all->Right) + "," + std::to_string(all->Bottom) + "\n"
                : std::string("bounding box: none\n");

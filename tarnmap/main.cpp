@@ -1,7 +1,6 @@
 // tarnmap: check, render and convert region maps from the command line (tarnmap --help).
-#include "tarnmap/Commands.h"
-
 #include "platform/ole/ClassRegistry.h"
+#include "tarnmap/Commands.h"
 
 #include <iostream>
 #include <string>

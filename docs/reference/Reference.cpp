@@ -10,22 +10,34 @@ namespace ref {
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     return text;
 }
 
 std::string_view Bare(std::string_view cppType) {
     cppType = Trim(cppType);
     if (cppType.starts_with("const ")) cppType.remove_prefix(6);
-    while (!cppType.empty() && (cppType.back() == '&' || cppType.back() == ' ')) cppType.remove_suffix(1);
+    while (!cppType.empty() && (cppType.back() == '&' || cppType.back() == ' '))
+        cppType.remove_suffix(1);
     return cppType;
 }
 
 constexpr std::pair<std::string_view, std::string_view> kHostTypes[] = {
-    {"bool", "Boolean"},   {"uint8_t", "Byte"},       {"int16_t", "Integer"},   {"int32_t", "Long"},
-    {"float", "Single"},   {"double", "Double"},      {"std::u16string", "String"}, {"ole::Variant", "Variant"},
-    {"RECT", "RECT"},      {"OLE_COLOR", "OLE_COLOR"}, {"void", ""},           {"ole::Ref<ole::Dispatch>", "Object"},
+    {"bool", "Boolean"},
+    {"uint8_t", "Byte"},
+    {"int16_t", "Integer"},
+    {"int32_t", "Long"},
+    {"float", "Single"},
+    {"double", "Double"},
+    {"std::u16string", "String"},
+    {"ole::Variant", "Variant"},
+    {"RECT", "RECT"},
+    {"OLE_COLOR", "OLE_COLOR"},
+    {"void", ""},
+    {"ole::Ref<ole::Dispatch>", "Object"},
 };
 
 std::string Hex(int32_t dispid) {
@@ -37,7 +49,8 @@ std::string Hex(int32_t dispid) {
 
 std::string Cell(std::string text) {
     std::string out;
-    for (const char c : text) out += c == '|' ? std::string("\\|") : std::string(1, c);
+    for (const char c : text)
+        out += c == '|' ? std::string("\\|") : std::string(1, c);
     return out.empty() ? "—" : out;
 }
 
@@ -62,7 +75,8 @@ std::string LineName(std::string_view line) {
 
 std::string Upper(std::string_view text) {
     std::string out;
-    for (const char c : text) out += char(std::toupper(static_cast<unsigned char>(c)));
+    for (const char c : text)
+        out += char(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -78,7 +92,8 @@ struct Member {
 std::vector<Member> Members(const std::vector<Slot>& slots) {
     std::vector<Member> members;
     for (const Slot& slot : slots) {
-        auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.name == slot.name; });
+        auto it = std::find_if(members.begin(), members.end(),
+                               [&](const Member& m) { return m.name == slot.name; });
         if (it == members.end()) {
             members.push_back({slot.name, slot.dispid, {}, slot.type, {}});
             it = members.end() - 1;
@@ -100,7 +115,8 @@ std::string KindText(const Member& m) {
         if (std::find(m.kinds.begin(), m.kinds.end(), k) != m.kinds.end())
             parts.push_back(k == SlotKind::Get ? "get" : k == SlotKind::Let ? "let" : "set");
     std::string text = "property";
-    for (size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : " ") + parts[i];
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i ? ", " : " ") + parts[i];
     return text;
 }
 
@@ -112,11 +128,13 @@ std::string HostType(std::string_view cppType) {
         if (bare == cpp) return std::string(host);
     if (bare.starts_with("ole::Ref<") && bare.ends_with(">")) {
         std::string_view inner = bare.substr(9, bare.size() - 10);
-        if (const size_t colon = inner.rfind("::"); colon != std::string_view::npos) inner.remove_prefix(colon + 2);
+        if (const size_t colon = inner.rfind("::"); colon != std::string_view::npos)
+            inner.remove_prefix(colon + 2);
         if (inner.starts_with("_")) inner.remove_prefix(1);
         return std::string(inner);
     }
-    if (const size_t colon = bare.rfind("::"); colon != std::string_view::npos) return std::string(bare.substr(colon + 2));
+    if (const size_t colon = bare.rfind("::"); colon != std::string_view::npos)
+        return std::string(bare.substr(colon + 2));
     return std::string(bare);
 }
 
@@ -137,8 +155,8 @@ std::string FormatParams(const std::vector<Param>& params) {
     std::string out;
     for (const Param& p : params) {
         if (!out.empty()) out += ", ";
-        std::string text = (ByReference(p.type) ? "ByRef " : "") + (p.name.empty() ? "value" : p.name) + " As " +
-                           HostType(p.type);
+        std::string text = (ByReference(p.type) ? "ByRef " : "") + (p.name.empty() ? "value" : p.name) +
+                           " As " + HostType(p.type);
         if (p.optional && !p.defaultValue.empty()) text += " = " + HostDefault(p.defaultValue);
         out += p.optional ? "[" + text + "]" : text;
     }
@@ -179,17 +197,19 @@ Docs ReadDocs(std::string_view text) {
 }
 
 std::string Markdown(const std::vector<ClassInfo>& classes, const std::vector<Docs>& docs) {
-    std::string out = "# Host interface reference\n\n"
-                      "Every class a host reaches through the automation runtime, with its members and events. "
-                      "Made from the interface declarations by `cmake --build build --target reference`; edit the "
-                      "declarations, not this file.\n\n"
-                      "Parameters are written as a late-bound host sees them: `ByRef` when the member may write "
-                      "back into the caller's variable, `[...]` when optional, with the default after `=`. Errors "
-                      "are run-time error numbers (`TarnGetLastError` gives them to a C host).\n";
+    std::string out =
+        "# Host interface reference\n\n"
+        "Every class a host reaches through the automation runtime, with its members and events. "
+        "Made from the interface declarations by `cmake --build build --target reference`; edit the "
+        "declarations, not this file.\n\n"
+        "Parameters are written as a late-bound host sees them: `ByRef` when the member may write "
+        "back into the caller's variable, `[...]` when optional, with the default after `=`. Errors "
+        "are run-time error numbers (`TarnGetLastError` gives them to a C host).\n";
     out += "\n";
     for (const ClassInfo& c : classes) {
         std::string anchor;
-        for (const char ch : c.name) anchor += char(std::tolower(static_cast<unsigned char>(ch)));
+        for (const char ch : c.name)
+            anchor += char(std::tolower(static_cast<unsigned char>(ch)));
         out += "- [" + c.name + "](#" + anchor + ")\n";
     }
     for (size_t i = 0; i < classes.size(); ++i) {
@@ -206,9 +226,10 @@ std::string Markdown(const std::vector<ClassInfo>& classes, const std::vector<Do
             const auto doc = d.members.find(m.name);
             std::string raises;
             if (doc != d.members.end())
-                for (const std::string& r : doc->second.raises) raises += (raises.empty() ? "" : " ") + r;
-            out += "| " + m.name + " | " + Hex(m.dispid) + " | " + KindText(m) + " | " + Cell(HostType(m.type)) +
-                   " | " + Cell(FormatParams(m.params)) + " | " +
+                for (const std::string& r : doc->second.raises)
+                    raises += (raises.empty() ? "" : " ") + r;
+            out += "| " + m.name + " | " + Hex(m.dispid) + " | " + KindText(m) + " | " +
+                   Cell(HostType(m.type)) + " | " + Cell(FormatParams(m.params)) + " | " +
                    Cell(doc == d.members.end() ? "" : doc->second.what) + " | " + Cell(raises) + " |\n";
         }
         if (c.events.empty()) continue;
@@ -223,15 +244,18 @@ std::string Markdown(const std::vector<ClassInfo>& classes, const std::vector<Do
 }
 
 std::string CHeader(const std::vector<ClassInfo>& classes) {
-    std::string out = "/* The DISPIDs of every class a host reaches, for TarnInvoke: TARN_<CLASS>_<MEMBER> and\n"
-                      " * TARN_<CLASS>_EV_<EVENT>. Made from the interface declarations at build time. */\n"
-                      "#ifndef TARN_DISPIDS_H\n#define TARN_DISPIDS_H\n\n#include <stdint.h>\n\n";
+    std::string out =
+        "/* The DISPIDs of every class a host reaches, for TarnInvoke: TARN_<CLASS>_<MEMBER> and\n"
+        " * TARN_<CLASS>_EV_<EVENT>. Made from the interface declarations at build time. */\n"
+        "#ifndef TARN_DISPIDS_H\n#define TARN_DISPIDS_H\n\n#include <stdint.h>\n\n";
     for (const ClassInfo& c : classes) {
         out += "/* " + c.name + (c.progId.empty() ? "" : " (" + c.progId + ")") + " */\n";
         for (const Member& m : Members(c.slots))
-            out += "#define TARN_" + Upper(c.name) + "_" + Upper(m.name) + " ((int32_t)" + Hex(m.dispid) + ")\n";
+            out +=
+                "#define TARN_" + Upper(c.name) + "_" + Upper(m.name) + " ((int32_t)" + Hex(m.dispid) + ")\n";
         for (const Event& e : c.events)
-            out += "#define TARN_" + Upper(c.name) + "_EV_" + Upper(e.name) + " ((int32_t)" + Hex(e.dispid) + ")\n";
+            out += "#define TARN_" + Upper(c.name) + "_EV_" + Upper(e.name) + " ((int32_t)" + Hex(e.dispid) +
+                   ")\n";
         out += "\n";
     }
     return out + "#endif\n";

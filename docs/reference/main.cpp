@@ -4,7 +4,6 @@
 //   tarnref check SOURCE_DIR FILE.md       fails when FILE.md is not what markdown writes
 //   tarnref header OUT.h                   writes the DISPID constants for C hosts
 #include "docs/reference/Reference.h"
-
 #include "platform/ole/Types.h"
 
 #include <cstdio>
@@ -35,7 +34,8 @@ bool WriteFile(const std::string& path, const std::string& text) {
 std::string Reference(const std::string& sourceDir) {
     const std::vector<ref::ClassInfo> classes = Classes();
     std::vector<ref::Docs> docs;
-    for (const ref::ClassInfo& c : classes) docs.push_back(ref::ReadDocs(ReadFile(sourceDir + "/" + c.declaration)));
+    for (const ref::ClassInfo& c : classes)
+        docs.push_back(ref::ReadDocs(ReadFile(sourceDir + "/" + c.declaration)));
     return ref::Markdown(classes, docs);
 }
 
@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s is out of date: cmake --build build --target reference\n", argv[3]);
         return 1;
     }
-    std::fprintf(stderr, "usage: tarnref markdown SOURCE_DIR OUT.md | check SOURCE_DIR FILE.md | header OUT.h\n");
+    std::fprintf(stderr,
+                 "usage: tarnref markdown SOURCE_DIR OUT.md | check SOURCE_DIR FILE.md | header OUT.h\n");
     return 2;
 }

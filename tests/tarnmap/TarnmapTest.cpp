@@ -1,15 +1,13 @@
 // tarnmap as a user runs it: its answers on the demo maps and on small broken maps are
 // compared with the expected output in tests/tarnmap/expected/ (the paths as given, from
 // the source folder), and its conversions come back to the very bytes they started from.
-#include "tarnmap/Commands.h"
-
 #include "platform/host/StdPicture.h"
+#include "tarnmap/Commands.h"
 #include "tests/support/DrawnControl.h"
 #include "tests/support/LiveCountTest.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,7 +51,8 @@ TEST_F(Tarnmap, AnswersAsExpected) {
     };
     for (const auto& c : cases) {
         std::string line;
-        for (const std::string& arg : c.args) line += " " + arg;
+        for (const std::string& arg : c.args)
+            line += " " + arg;
         SCOPED_TRACE("tarnmap" + line);
         const Outcome outcome = RunTool(c.args);
         EXPECT_EQ(outcome.status, c.status);
@@ -74,7 +73,8 @@ TEST_F(Tarnmap, ConvertsToTheOtherFormats) {
 
 TEST_F(Tarnmap, ConversionsComeBackByteForByte) {
     support::TempFolder folder;
-    for (const std::string& map : std::vector<std::string>{"demo/data/Test1.rgn", "demo/data/Test2.rgn", kMaps + "shapes.rgn"})
+    for (const std::string& map :
+         std::vector<std::string>{"demo/data/Test1.rgn", "demo/data/Test2.rgn", kMaps + "shapes.rgn"})
         for (const char* extension : {".geojson", ".plg"}) {
             SCOPED_TRACE(map + " through " + extension);
             const std::string there = (folder / ("map" + std::string(extension))).string();
@@ -92,8 +92,8 @@ class TarnmapRender : public support::DrawnControl {};
 TEST_F(TarnmapRender, PaintsWhatTheControlShows) {
     support::TempFolder folder;
     const std::string png = (folder / "map.png").string();
-    ASSERT_EQ(RunTool({"render", "demo/data/Test1.rgn", "--picture", "demo/data/park.png", "--zoom", "1.5", "--size",
-                       "320x240", "-o", png})
+    ASSERT_EQ(RunTool({"render", "demo/data/Test1.rgn", "--picture", "demo/data/park.png", "--zoom", "1.5",
+                       "--size", "320x240", "-o", png})
                   .status,
               0);
     TRGN& control = Place({320, 240});
