@@ -1,6 +1,7 @@
 #include "platform/gdi/Canvas.h"
 
 #include "platform/gdi/Mix.h"
+#include "platform/gdi/Stroke.h"
 
 #include <algorithm>
 
@@ -93,6 +94,29 @@ void Canvas::Fill(Region shape, const Paint& paint) const {
     if (paint.kind == Paint::Kind::Nothing || m_clip.IsEmpty()) return;
     shape.Offset(m_dc->origin.X, m_dc->origin.Y);
     PaintArea(m_surface, shape.Intersect(m_clip), paint);
+}
+
+void Canvas::FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const {
+    // NOTE: a solid copy paints a pixel the same however often it is covered, so within a
+    // one-box clip the boxes go straight to the pixels; making a region of a caption's ink
+    // first (sorting and merging its boxes) took a quarter of a map's repaint.
+    if (paint.kind != Paint::Kind::Solid || paint.rop2 != R2_COPYPEN || m_clip.BoxCount() != 1) {
+        Fill(RegionFromRects(boxes), paint);
+        return;
+    }
+    const RECT clip = m_clip.Box();
+    const POINTAPI o = m_dc->origin;
+    for (const RECT& b : boxes) {
+        const int64_t left = std::max<int64_t>(int64_t(b.Left) + o.X, clip.Left);
+        const int64_t right = std::min<int64_t>(int64_t(b.Right) + o.X, clip.Right);
+        const int64_t top = std::max<int64_t>(int64_t(b.Top) + o.Y, clip.Top);
+        const int64_t bottom = std::min<int64_t>(int64_t(b.Bottom) + o.Y, clip.Bottom);
+        if (left >= right) continue;
+        for (int64_t y = top; y < bottom; ++y) {
+            uint32_t* row = m_surface.Row(int32_t(y));
+            std::fill(row + left, row + right, paint.pixel);
+        }
+    }
 }
 
 void PaintArea(const Surface& surface, const Region& area, const Paint& paint) {

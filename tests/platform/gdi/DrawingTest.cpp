@@ -3,6 +3,7 @@
 #include "tests/support/GdiFixture.h"
 
 #include <functional>
+#include <random>
 
 namespace gdi::test {
 namespace {
@@ -312,6 +313,52 @@ TEST_F(DrawingTest, BitBltCopiesOnlyWhatTheSourceHolds) {
     EXPECT_FALSE(BitBlt(dc, 0, 0, 2, 2, 0, 0, 0, SRCCOPY)) << "no source";
     EXPECT_FALSE(BitBlt(dc, 0, 0, 2, 2, src, 0, 0, 0x12345678)) << "unknown operation";
     DeleteObject(red);
+    SelectObject(src, old);
+    DeleteObject(pixels);
+    DeleteDC(src);
+}
+
+// Copies of every kind (off either surface's edges, clipped, within one surface and
+// overlapping) against the rule pixel by pixel: destination pixel (u, v) inside the
+// rectangle, the clip and the surface takes source pixel (u - x + sx, v - y + sy) as it
+// was before the copy, when the source has that pixel.
+TEST_F(DrawingTest, CopiesMatchThePixelRuleOverRandomCases) {
+    HDC src = CreateCompatibleDC(dc);
+    HBITMAP pixels = CreateCompatibleBitmap(dc, 11, 9);
+    HGDIOBJ old = SelectObject(src, pixels);
+    std::mt19937 rng(20261222);
+    std::uniform_int_distribution<int> at(-6, 20), size(0, 18);
+    const auto scribble = [&](HDC target, int w, int h) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                SetPixel(target, x, y, COLORREF(rng() & 0xFFFFFF));
+    };
+    for (int i = 0; i < 300; ++i) {
+        scribble(dc, kSize, kSize);
+        scribble(src, 11, 9);
+        const bool within = i % 3 == 0;
+        HDC from = within ? dc : src;
+        const int fromW = within ? kSize : 11, fromH = within ? kSize : 9;
+        std::vector<COLORREF> before(size_t(fromW * fromH)), expected = Pixels();
+        for (int v = 0; v < fromH; ++v)
+            for (int u = 0; u < fromW; ++u)
+                before[size_t(v * fromW + u)] = GetPixel(from, u, v);
+        HRGN clip = i % 2 ? CreateRectRgn(at(rng), at(rng), at(rng), at(rng)) : 0;
+        const int x = at(rng), y = at(rng), cx = size(rng), cy = size(rng), sx = at(rng), sy = at(rng);
+        for (int v = std::max(y, 0); v < std::min(y + cy, kSize); ++v)
+            for (int u = std::max(x, 0); u < std::min(x + cx, kSize); ++u) {
+                const int fu = u - x + sx, fv = v - y + sy;
+                if ((!clip || PtInRegion(clip, u, v)) && fu >= 0 && fu < fromW && fv >= 0 && fv < fromH)
+                    expected[size_t(v * kSize + u)] = before[size_t(fv * fromW + fu)];
+            }
+        SelectClipRgn(dc, clip);
+        ASSERT_TRUE(BitBlt(dc, x, y, cx, cy, from, sx, sy, SRCCOPY));
+        SelectClipRgn(dc, 0);
+        ASSERT_EQ(Pixels(), expected)
+            << "case " << i << ": BitBlt(dc, " << x << ", " << y << ", " << cx << ", " << cy << ", "
+            << (within ? "dc" : "src") << ", " << sx << ", " << sy << ")";
+        if (clip) DeleteObject(clip);
+    }
     SelectObject(src, old);
     DeleteObject(pixels);
     DeleteDC(src);
