@@ -49,7 +49,7 @@ public:
     [[nodiscard]] const Region& Clip() const { return m_clip; }
 
     // Paints `shape` (DC coordinates) within the clip.
-    void Fill(Region shape, const Paint& paint) const;
+    void Fill(const Region& shape, const Paint& paint) const;
     // Paints the union of the boxes (DC coordinates, empty ones skipped) within the clip.
     void FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const;
 

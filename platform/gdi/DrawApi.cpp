@@ -3,6 +3,7 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Objects.h"
+#include "platform/gdi/RegionFrame.h"
 #include "platform/gdi/Stroke.h"
 
 #include <algorithm>
@@ -242,7 +243,12 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height) {
     const Region* shape = gdi::LookupRegion(region);
     const gdi::Brush* b = Objects::Get().brushes.Get(brush);
     if (!canvas || !shape || !b || width < 0 || height < 0) return FALSE;
-    canvas->Fill(shape->Frame(width, height), gdi::RegionFillPaint(canvas->Dc(), *b));
+    const Paint paint = gdi::RegionFillPaint(canvas->Dc(), *b);
+    // Thin frames reach the pixels as boxes, without a region made of them first.
+    if (height <= gdi::kThinFrameRows)
+        canvas->FillBoxes(gdi::ThinFrameBoxes(*shape, width, height), paint);
+    else
+        canvas->Fill(shape->Frame(width, height), paint);
     return TRUE;
 }
 

@@ -364,6 +364,41 @@ TEST_F(DrawingTest, CopiesMatchThePixelRuleOverRandomCases) {
     DeleteDC(src);
 }
 
+// Within a one-box clip, fills and thin frames go to the pixels without the region
+// algebra; a clip that leaves out one corner pixel takes the general path, so both must
+// paint the same everywhere else.
+TEST_F(DrawingTest, RegionsPaintTheSameThroughEitherClipPath) {
+    std::mt19937 rng(31);
+    std::uniform_int_distribution<int> at(-4, 20), vertices(3, 9), size(0, 3);
+    HRGN corner = CreateRectRgn(0, 0, kSize, kSize);
+    HRGN pixel = CreateRectRgn(kSize - 1, kSize - 1, kSize, kSize);
+    CombineRgn(corner, corner, pixel, RGN_DIFF);
+    HBRUSH black = CreateSolidBrush(kBlack), red = CreateSolidBrush(kRed);
+    for (int i = 0; i < 300; ++i) {
+        std::vector<POINTAPI> outline(size_t(vertices(rng)));
+        for (POINTAPI& p : outline)
+            p = {at(rng), at(rng)};
+        HRGN shape = CreatePolygonRgn(outline.data(), int(outline.size()), i % 2 ? WINDING : ALTERNATE);
+        const int w = size(rng), h = size(rng);
+        std::vector<COLORREF> shots[2];
+        for (int path = 0; path < 2; ++path) {
+            Clear(kWhite);
+            SelectClipRgn(dc, path ? corner : 0);
+            FillRgn(dc, shape, red);
+            FrameRgn(dc, shape, black, w, h);
+            SelectClipRgn(dc, 0);
+            shots[path] = Pixels();
+            shots[path].back() = kWhite;
+        }
+        ASSERT_EQ(shots[0], shots[1]) << "case " << i << " frame " << w << "x" << h;
+        DeleteObject(shape);
+    }
+    DeleteObject(black);
+    DeleteObject(red);
+    DeleteObject(pixel);
+    DeleteObject(corner);
+}
+
 TEST_F(DrawingTest, SelectedRegionClipsEveryCall) {
     HRGN clip = CreateRectRgn(2, 2, 5, 4);
     EXPECT_EQ(HGDIOBJ(SelectObject(dc, clip)), HGDIOBJ(SIMPLEREGION));
