@@ -93,6 +93,13 @@ void HeadlessBackend::KeyUp(int vk) {
     Push(std::move(e));
 }
 
+void HeadlessBackend::Wheel(int delta, bool horizontal) {
+    user::InputEvent e = Event(user::InputEvent::Kind::Wheel);
+    e.wheelDelta = delta;
+    e.horizontal = horizontal;
+    Push(std::move(e));
+}
+
 bool HeadlessBackend::ClickMenuItem(HMENU menu, UINT position) {
     RECT r;
     if (!GetMenuItemRect(0, menu, position, &r)) return false;

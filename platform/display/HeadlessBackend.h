@@ -41,6 +41,9 @@ public:
     // `text` is what the key types (UTF-8), empty for keys that type nothing.
     void KeyDown(int vk, const std::string& text = {});
     void KeyUp(int vk);
+    // Turns the wheel at the pointer: WHEEL_DELTA a notch, positive away from the user
+    // (or, horizontal, to the right).
+    void Wheel(int delta, bool horizontal = false);
     // Picks an entry of a popup menu shown now by clicking its middle.
     bool ClickMenuItem(HMENU menu, UINT position);
 

@@ -1,6 +1,7 @@
 #include "platform/display/SdlBackend.h"
 
 #include "platform/display/SdlKeys.h"
+#include "platform/user/MessageDefs.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -168,6 +169,23 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
             out.pos = ToScreen(e.button.windowID, e.button.x, e.button.y);
             out.button = Button(e.button.button);
             return out;
+        case SDL_MOUSEWHEEL: {
+            // One event may carry both axes; the horizontal part waits as an event of its own.
+            const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            out.kind = Kind::Wheel;
+            out.pos = ToScreen(e.wheel.windowID, x, y);
+            if (e.wheel.x != 0 && e.wheel.y != 0) {
+                SDL_Event rest = e;
+                rest.wheel.y = 0;
+                SDL_PushEvent(&rest);
+            }
+            out.horizontal = e.wheel.y == 0;
+            out.wheelDelta = flip * (out.horizontal ? e.wheel.x : e.wheel.y) * WHEEL_DELTA;
+            if (out.wheelDelta == 0) continue;
+            return out;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             out.kind = e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;

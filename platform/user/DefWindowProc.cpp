@@ -188,6 +188,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return CopyText(w->text, wParam, lParam);
     case WM_GETTEXTLENGTH:
         return LRESULT(w->text.size());
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        // Unhandled, the wheel goes up the parent chain until a window uses it.
+        return w->parent && (w->style & WS_CHILD) ? SendMessageA(w->parent, msg, wParam, lParam) : 0;
     case WM_NCLBUTTONDOWN:
         return OnNcButtonDown(hwnd, wParam, lParam);
     case WM_NCLBUTTONDBLCLK:

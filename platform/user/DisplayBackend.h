@@ -30,12 +30,15 @@ struct InputEvent {
         KeyUp,      // vk
         Close,      // surface: the user asked to close it
         Moved,      // surface, pos: the desktop moved it to pos (its top-left corner)
+        Wheel,      // pos, wheelDelta, horizontal
     };
     Kind kind = Kind::MouseMove;
     POINTAPI pos;
     MouseButton button = MouseButton::Left;
     int vk = 0;
     std::string text;
+    int wheelDelta = 0; // WHEEL_DELTA a notch; positive away from the user, or to the right
+    bool horizontal = false;
     SurfaceId surface = 0;
 };
 

@@ -190,6 +190,17 @@ void RouteKey(const InputEvent& e) {
     Queue(target, message, WPARAM(e.vk), LPARAM(int32_t(flags)), down ? TypedBytes(e) : 0);
 }
 
+// The wheel turns for the focus, as keys do; the pointer need not be over it.
+void RouteWheel(const InputEvent& e) {
+    InputState& s = State();
+    Desktop& d = Desktop::Get();
+    s.cursor = e.pos;
+    HWND target = d.Find(d.focus) ? d.focus : d.active;
+    if (!d.Find(target)) return;
+    Queue(target, e.horizontal ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL, MAKEWPARAM(int(MouseKeyFlags()), e.wheelDelta),
+          MAKELPARAM(e.pos.X, e.pos.Y));
+}
+
 } // namespace
 
 void SetInputGrab(InputGrab* grab) {
@@ -244,9 +255,9 @@ bool RouteNextRawEvent() {
         }
         if (s.grab && s.grab->OnInput(e)) {
             if (e.kind == InputEvent::Kind::MouseMove || e.kind == InputEvent::Kind::ButtonDown ||
-                e.kind == InputEvent::Kind::ButtonUp) {
+                e.kind == InputEvent::Kind::ButtonUp || e.kind == InputEvent::Kind::Wheel) {
                 s.cursor = e.pos;
-                if (e.kind != InputEvent::Kind::MouseMove)
+                if (e.kind == InputEvent::Kind::ButtonDown || e.kind == InputEvent::Kind::ButtonUp)
                     SetKey(ButtonVk(e.button), e.kind == InputEvent::Kind::ButtonDown);
             } else {
                 SetKeyWithSides(e.vk, e.kind == InputEvent::Kind::KeyDown);
@@ -255,6 +266,8 @@ bool RouteNextRawEvent() {
         }
         if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp) {
             RouteKey(e);
+        } else if (e.kind == InputEvent::Kind::Wheel) {
+            RouteWheel(e);
         } else {
             RouteMouse(e);
         }

@@ -408,3 +408,9 @@ inline const char* const IDC_UPARROW = reinterpret_cast<const char*>(kIdcUpArrow
 [[nodiscard]] constexpr int GET_Y_LPARAM(LPARAM lp) {
     return int16_t((lp >> 16) & 0xFFFF);
 }
+[[nodiscard]] constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM wp) {
+    return int16_t((wp >> 16) & 0xFFFF);
+}
+[[nodiscard]] constexpr int GET_KEYSTATE_WPARAM(WPARAM wp) {
+    return int(wp & 0xFFFF);
+}
