@@ -22,7 +22,7 @@ public:
     void ShowSurface(user::SurfaceId id, bool shown) override;
     void Restack(std::span<const user::SurfaceId> topFirst) override;
     void SetDragArea(user::SurfaceId, const RECT&) override {}
-    void Present(user::SurfaceId id, const gdi::Surface& pixels) override;
+    void Present(user::SurfaceId id, const gdi::Surface& pixels, const gdi::Region& area) override;
     [[nodiscard]] std::optional<user::InputEvent> PollEvent() override;
     void WaitForInput(int) override {}
     [[nodiscard]] bool CanWaitForInput() const override { return false; }
@@ -53,12 +53,20 @@ public:
     [[nodiscard]] gdi::Image Screenshot() const;
     // A window as its top-level window last presented it (nothing over it).
     [[nodiscard]] gdi::Image WindowShot(HWND hwnd) const;
+    // What a top-level window presented since the last call (window coordinates), and how
+    // many presents that took.
+    struct Presented {
+        gdi::Region area;
+        int presents = 0;
+    };
+    [[nodiscard]] Presented TakePresented(HWND top);
 
 private:
     struct Surface {
         RECT rect;
         bool shown = false;
         gdi::Image pixels;
+        Presented presented;
     };
 
     void Push(user::InputEvent event);

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <vector>
 
 namespace display {
 
@@ -127,17 +128,27 @@ void SdlBackend::SetDragArea(user::SurfaceId id, const RECT& area) {
     if (auto it = m_surfaces.find(id); it != m_surfaces.end()) it->second->dragArea = area;
 }
 
-void SdlBackend::Present(user::SurfaceId id, const gdi::Surface& pixels) {
+void SdlBackend::Present(user::SurfaceId id, const gdi::Surface& pixels, const gdi::Region& area) {
     auto it = m_surfaces.find(id);
     if (it == m_surfaces.end() || !pixels.pixels) return;
     SDL_Surface* target = SDL_GetWindowSurface(it->second->window);
     if (!target) return;
-    int w = std::min(target->w, pixels.width), h = std::min(target->h, pixels.height);
+    const gdi::Region shown =
+        area.Intersect(gdi::Region(RECT{0, 0, std::min(target->w, pixels.width), std::min(target->h, pixels.height)}));
+    std::vector<SDL_Rect> rects;
+    rects.reserve(size_t(shown.BoxCount()));
+    const int bytes = SDL_BYTESPERPIXEL(target->format->format);
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, pixels.pixels, pixels.stride * 4, target->format->format,
-                      target->pixels, target->pitch);
+    shown.ForEachBox([&](const RECT& b) {
+        const int w = b.Right - b.Left, h = b.Bottom - b.Top;
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, pixels.Row(b.Top) + b.Left, pixels.stride * 4,
+                          target->format->format,
+                          static_cast<Uint8*>(target->pixels) + ptrdiff_t(b.Top) * target->pitch + b.Left * bytes,
+                          target->pitch);
+        rects.push_back({b.Left, b.Top, w, h});
+    });
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_UpdateWindowSurface(it->second->window);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(it->second->window, rects.data(), int(rects.size()));
 }
 
 user::SurfaceId SdlBackend::IdOf(uint32_t sdlWindowId) const {
@@ -207,6 +218,10 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 out.kind = Kind::Close;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // The window's own surface still holds what was last presented.
+                if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID)) SDL_UpdateWindowSurface(window);
+                continue;
             } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
                 out.kind = Kind::Moved;
                 out.pos = {e.window.data1, e.window.data2};

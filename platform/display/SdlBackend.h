@@ -24,7 +24,7 @@ public:
     void ShowSurface(user::SurfaceId id, bool shown) override;
     void Restack(std::span<const user::SurfaceId> topFirst) override;
     void SetDragArea(user::SurfaceId id, const RECT& area) override;
-    void Present(user::SurfaceId id, const gdi::Surface& pixels) override;
+    void Present(user::SurfaceId id, const gdi::Surface& pixels, const gdi::Region& area) override;
     [[nodiscard]] std::optional<user::InputEvent> PollEvent() override;
     void WaitForInput(int timeoutMs) override;
     [[nodiscard]] bool CanWaitForInput() const override { return true; }

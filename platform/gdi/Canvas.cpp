@@ -92,7 +92,14 @@ RECT Canvas::ClipBoxInDc() const {
 void Canvas::Fill(Region shape, const Paint& paint) const {
     if (paint.kind == Paint::Kind::Nothing || m_clip.IsEmpty()) return;
     shape.Offset(m_dc->origin.X, m_dc->origin.Y);
-    PaintArea(m_surface, shape.Intersect(m_clip), paint);
+    const Region painted = shape.Intersect(m_clip);
+    PaintArea(m_surface, painted, paint);
+    Wrote(painted);
+}
+
+void Canvas::Wrote(const Region& area) const {
+    // Bounding boxes keep the damage a handful of rectangles however detailed the figures.
+    if (!m_dc->memory && !area.IsEmpty()) m_dc->damage = m_dc->damage.Union(Region(area.Box()));
 }
 
 void PaintArea(const Surface& surface, const Region& area, const Paint& paint) {

@@ -49,6 +49,8 @@ public:
 
     // Paints `shape` (DC coordinates) within the clip.
     void Fill(Region shape, const Paint& paint) const;
+    // Notes pixels written (surface coordinates) for a surface DC's owner to present.
+    void Wrote(const Region& area) const;
 
 private:
     Canvas(DeviceContext& dc, const Surface& surface, Region clip)

@@ -49,6 +49,10 @@ bool RetargetSurfaceDC(HDC hdc, const Surface& surface, POINTAPI origin, const R
 [[nodiscard]] std::optional<Surface> SurfaceOfDC(HDC hdc);
 [[nodiscard]] std::optional<Surface> SurfaceOfBitmap(HBITMAP bitmap);
 
+// What a surface DC wrote since the last call (surface coordinates), forgotten as it is
+// taken; empty for a memory DC or a bad handle.
+[[nodiscard]] Region TakeDamage(HDC hdc);
+
 // Where DC point (0,0) lies on its surface.
 [[nodiscard]] std::optional<POINTAPI> OriginOfDC(HDC hdc);
 

@@ -5,6 +5,7 @@
 // decided above it, so every backend behaves the same.
 #include "platform/core/Geometry.h"
 #include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
 
 #include <cstdint>
@@ -55,8 +56,9 @@ public:
     virtual void Restack(std::span<const SurfaceId> topFirst) = 0;
     // Where the desktop may drag the surface (surface coordinates; empty = nowhere).
     virtual void SetDragArea(SurfaceId id, const RECT& area) = 0;
-    // Shows the pixels (the whole surface, 0x00RRGGBB) until the next present.
-    virtual void Present(SurfaceId id, const gdi::Surface& pixels) = 0;
+    // Shows the pixels (the whole surface's, 0x00RRGGBB) within `area` (surface
+    // coordinates); elsewhere the surface keeps showing what it showed.
+    virtual void Present(SurfaceId id, const gdi::Surface& pixels, const gdi::Region& area) = 0;
 
     [[nodiscard]] virtual std::optional<InputEvent> PollEvent() = 0;
     // Blocks until input may be there or timeoutMs passed (-1: no limit).

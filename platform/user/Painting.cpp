@@ -57,6 +57,7 @@ void SyncSurface(HWND hwnd) {
         w->store.assign(size_t(width) * size_t(height), 0);
         w->storeWidth = width;
         w->storeHeight = height;
+        w->damage = gdi::Region(RECT{0, 0, width, height});
         RefreshWindowDCs();
     }
     DisplayBackend& backend = Backend();
@@ -74,7 +75,10 @@ void SyncSurface(HWND hwnd) {
     backend.SetDragArea(w->surface, drag);
     bool shown = d.IsShown(hwnd);
     if (shown != w->surfaceShown) {
-        if (shown) InvalidateWholeTree(hwnd);
+        if (shown) {
+            InvalidateWholeTree(hwnd);
+            w->damage = gdi::Region(RECT{0, 0, w->storeWidth, w->storeHeight});
+        }
         backend.ShowSurface(w->surface, shown);
         w->surfaceShown = shown;
     }
@@ -105,6 +109,7 @@ HWND NextWindowToPaint(HWND filter) {
 void PresentAll() {
     Desktop& d = Desktop::Get();
     std::vector<HWND> tops = d.TopLevels();
+    CollectDamage();
     for (HWND top : tops) {
         if (!d.IsShown(top)) continue;
         ForEachInTree(top, [&d](HWND h) {
@@ -115,12 +120,9 @@ void PresentAll() {
             }
         });
         Window* w = d.Find(top);
-        if (!w) continue;
-        // A DC kept across messages may have drawn at any time.
-        if (w->storeDirty || HasWindowDCs(top)) {
-            w->storeDirty = false;
-            Backend().Present(w->surface, StoreOf(*w));
-        }
+        if (!w || w->damage.IsEmpty()) continue;
+        Backend().Present(w->surface, StoreOf(*w), w->damage);
+        w->damage = gdi::Region();
     }
 }
 

@@ -36,9 +36,11 @@ void DropWindowDCs(HWND hwnd);
 void RefreshWindowDCs();
 // The backing store's pixels (one never-written pixel when it has none).
 [[nodiscard]] gdi::Surface StoreOf(Window& top);
-[[nodiscard]] bool HasWindowDCs(HWND top);
+// Moves what every window DC drew into its top-level window's damage.
+void CollectDamage();
 void SyncSurface(HWND top);
 void RestackSurfaces();
+// Presents what every shown top-level window drew since its last present.
 void PresentAll();
 [[nodiscard]] HWND NextWindowToPaint(HWND filter);
 
