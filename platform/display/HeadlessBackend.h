@@ -29,6 +29,7 @@ public:
     void SetCursorShape(user::CursorShape shape) override { m_cursor = shape; }
     void WarpCursor(POINTAPI pos) override { m_pointer = pos; }
     [[nodiscard]] SIZE ScreenSize() const override { return m_screen; }
+    [[nodiscard]] int RefreshRate() const override { return 60; }
     [[nodiscard]] RECT WorkArea() const override { return {0, 0, m_screen.cx, m_screen.cy}; }
     [[nodiscard]] std::string ClipboardText() const override { return m_clipboard; }
     void SetClipboardText(const std::string& utf8) override { m_clipboard = utf8; }

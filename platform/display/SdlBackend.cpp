@@ -68,7 +68,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Start() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
-    return std::unique_ptr<SdlBackend>(new SdlBackend());
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0) backend->m_refreshRate = mode.refresh_rate;
+    return backend;
 }
 
 SdlBackend::~SdlBackend() {

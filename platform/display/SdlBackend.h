@@ -31,6 +31,7 @@ public:
     void SetCursorShape(user::CursorShape shape) override;
     void WarpCursor(POINTAPI pos) override;
     [[nodiscard]] SIZE ScreenSize() const override;
+    [[nodiscard]] int RefreshRate() const override { return m_refreshRate; }
     [[nodiscard]] RECT WorkArea() const override;
     [[nodiscard]] std::string ClipboardText() const override;
     void SetClipboardText(const std::string& utf8) override;
@@ -49,6 +50,7 @@ private:
     std::map<user::CursorShape, SDL_Cursor*> m_cursors;
     user::SurfaceId m_nextId = 1;
     user::SurfaceId m_raised = 0;
+    int m_refreshRate = 0;
 };
 
 } // namespace display

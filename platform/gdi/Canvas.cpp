@@ -3,6 +3,7 @@
 #include "platform/gdi/Mix.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gdi {
 
@@ -80,7 +81,30 @@ std::optional<Canvas> Canvas::Open(HDC hdc) {
         selected.Offset(dc->origin.X, dc->origin.Y);
         clip = clip.Intersect(selected);
     }
-    return Canvas(*dc, surface, std::move(clip));
+    return Canvas(hdc, *dc, surface, std::move(clip));
+}
+
+namespace {
+
+SurfaceDrawListener g_listener = nullptr;
+
+} // namespace
+
+void SetSurfaceDrawListener(SurfaceDrawListener listener) {
+    g_listener = listener;
+}
+
+void NotifyBlockCopy(HDC hdc) {
+    DeviceContext* dc = Objects::Get().dcs.Get(hdc);
+    if (g_listener && dc && !dc->memory) g_listener(hdc, SurfaceDraw::BeforeBlockCopy);
+}
+
+Canvas::Canvas(Canvas&& other) noexcept
+    : m_hdc(other.m_hdc), m_dc(other.m_dc), m_surface(other.m_surface), m_clip(std::move(other.m_clip)),
+      m_wrote(std::exchange(other.m_wrote, false)), m_copied(other.m_copied) {}
+
+Canvas::~Canvas() {
+    if (m_wrote && g_listener) g_listener(m_hdc, m_copied ? SurfaceDraw::CopiedBlock : SurfaceDraw::Drew);
 }
 
 RECT Canvas::ClipBoxInDc() const {
@@ -97,9 +121,12 @@ void Canvas::Fill(Region shape, const Paint& paint) const {
     Wrote(painted);
 }
 
-void Canvas::Wrote(const Region& area) const {
+void Canvas::Wrote(const Region& area, bool blockCopy) const {
+    if (m_dc->memory || area.IsEmpty()) return;
     // Bounding boxes keep the damage a handful of rectangles however detailed the figures.
-    if (!m_dc->memory && !area.IsEmpty()) m_dc->damage = m_dc->damage.Union(Region(area.Box()));
+    m_dc->damage = m_dc->damage.Union(Region(area.Box()));
+    m_wrote = true;
+    m_copied = m_copied || blockCopy;
 }
 
 void PaintArea(const Surface& surface, const Region& area, const Paint& paint) {

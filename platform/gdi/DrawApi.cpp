@@ -106,6 +106,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
 }
 
 BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int sx, int sy, uint32_t rop) {
+    gdi::NotifyBlockCopy(dst);
     bool needsSource = false;
     std::optional<Canvas> target = Canvas::Open(dst);
     if (!target || !BlitOp(rop, needsSource)) return FALSE;
@@ -149,7 +150,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int sx, int sy, uint
                 out[u] = Blit(rop, in ? in[u] : 0, out[u]);
         }
     });
-    target->Wrote(area);
+    target->Wrote(area, true);
     return TRUE;
 }
 

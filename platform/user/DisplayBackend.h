@@ -69,6 +69,8 @@ public:
     virtual void SetCursorShape(CursorShape shape) = 0;
     virtual void WarpCursor(POINTAPI pos) = 0;
     [[nodiscard]] virtual SIZE ScreenSize() const = 0;
+    // Frames a second the screen shows (0: not known).
+    [[nodiscard]] virtual int RefreshRate() const = 0;
     // The part of the screen the desktop leaves to windows.
     [[nodiscard]] virtual RECT WorkArea() const = 0;
     [[nodiscard]] virtual std::string ClipboardText() const = 0;

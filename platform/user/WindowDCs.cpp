@@ -74,6 +74,10 @@ gdi::Surface StoreOf(Window& top) {
     return StoreOrVoid(top);
 }
 
+bool IsWindowDC(HDC hdc) {
+    return std::any_of(Outstanding().begin(), Outstanding().end(), [hdc](const WindowDC& dc) { return dc.hdc == hdc; });
+}
+
 void CollectDamage() {
     for (const WindowDC& dc : Outstanding())
         KeepDamage(dc);

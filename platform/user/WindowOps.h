@@ -38,11 +38,25 @@ void RefreshWindowDCs();
 [[nodiscard]] gdi::Surface StoreOf(Window& top);
 // Moves what every window DC drew into its top-level window's damage.
 void CollectDamage();
+[[nodiscard]] bool IsWindowDC(HDC hdc);
 void SyncSurface(HWND top);
 void RestackSurfaces();
 // Presents what every shown top-level window drew since its last present.
 void PresentAll();
 [[nodiscard]] HWND NextWindowToPaint(HWND filter);
+
+// Presentation.cpp
+// Held while a message is dispatched; the outermost one is an operation.
+class [[nodiscard]] DispatchScope {
+public:
+    DispatchScope();
+    ~DispatchScope();
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+};
+// The loop found nothing to do: it presents when an operation is over, before it waits,
+// or when a frame is due.
+void PresentWhenIdle(bool waiting);
 
 // NonClientPainter.cpp
 void PaintNonClient(HWND hwnd);

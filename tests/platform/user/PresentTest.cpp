@@ -1,4 +1,5 @@
-// What reaches the screen and when: only the areas drawn since the last present.
+// What reaches the screen and when: only the areas drawn since the last present, a frame
+// into an operation and then once a frame, on the virtual clock.
 #include "UserFixture.h"
 #include "platform/gdi/Gdi.h"
 
@@ -19,6 +20,27 @@ protected:
         (void)screen->TakePresented(form);
     }
 
+    // Runs `work` as the handler of a message dispatched from the outermost loop.
+    void InOperation(const std::function<void()>& work) {
+        handler = [&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (msg != WM_USER) return std::nullopt;
+            work();
+            return 0;
+        };
+        PostMessageA(form, WM_USER, 0, 0);
+        Pump();
+        handler = nullptr;
+    }
+    [[nodiscard]] COLORREF Shown(int x, int y) const {
+        return gdi::ColorFromPixel(screen->Screenshot().At(20 + x, 10 + y));
+    }
+    static void Paint(HDC hdc, COLORREF color, RECT area = {0, 0, 300, 200}) {
+        HBRUSH brush = CreateSolidBrush(color);
+        FillRect(hdc, &area, brush);
+        DeleteObject(brush);
+    }
+
+    static constexpr int64_t kFrame = 17; // 60 Hz
     HWND form = 0;
     HWND child = 0;
 };
@@ -78,6 +100,72 @@ TEST_F(PresentTest, PaintingAndShowingPresentWhatTheyCover) {
     ShowWindow(form, SW_SHOW);
     Pump();
     EXPECT_EQ(screen->TakePresented(form).area, gdi::Region(RECT{0, 0, 300, 200}));
+}
+
+TEST_F(PresentTest, FinishedFramesReachTheScreenOneAFrameWhileAHandlerRuns) {
+    HDC kept = GetDC(form);
+    HDC memory = CreateCompatibleDC(kept);
+    HBITMAP bitmap = CreateCompatibleBitmap(kept, 300, 200);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    const COLORREF colors[] = {RGB(10, 0, 0), RGB(20, 0, 0), RGB(30, 0, 0), RGB(40, 0, 0), RGB(50, 0, 0)};
+    std::vector<COLORREF> seen;
+    std::vector<int64_t> at;
+    const COLORREF before = Shown(150, 100);
+    const int64_t start = clock.NowMs();
+    InOperation([&] {
+        // An animation: each pass draws off screen and copies the finished frame over.
+        for (COLORREF c : colors) {
+            Paint(memory, c);
+            BitBlt(kept, 0, 0, 300, 200, memory, 0, 0, SRCCOPY);
+            seen.push_back(Shown(150, 100));
+            at.push_back(clock.NowMs() - start);
+        }
+    });
+    // Each copy waited for the frame before it to be shown, a frame after the one before.
+    EXPECT_EQ(seen, (std::vector<COLORREF>{before, colors[0], colors[1], colors[2], colors[3]}));
+    EXPECT_EQ(at, (std::vector<int64_t>{0, kFrame, 2 * kFrame, 3 * kFrame, 4 * kFrame}));
+    EXPECT_EQ(Shown(150, 100), colors[4]); // the last one when the operation ended
+    EXPECT_EQ(screen->TakePresented(form).presents, 5);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(form, kept);
+}
+
+TEST_F(PresentTest, AClearAndItsRefillWithinAFrameNeverShowApart) {
+    HDC kept = GetDC(form);
+    const COLORREF before = Shown(150, 100), cleared = RGB(255, 255, 255), refilled = RGB(0, 90, 0);
+    COLORREF duringEvents = 0, afterAFrame = 0;
+    InOperation([&] {
+        Paint(kept, cleared);
+        clock.Advance(kFrame - 1);
+        user::PumpMessages(); // the program lets the loop run in between
+        duringEvents = Shown(150, 100);
+        Paint(kept, refilled);
+        // Drawing later in the operation reaches the screen at once, a frame after the last.
+        clock.Advance(kFrame);
+        Paint(kept, RGB(0, 0, 90), {0, 0, 10, 10});
+        afterAFrame = Shown(5, 5);
+    });
+    EXPECT_EQ(duringEvents, before);
+    EXPECT_EQ(afterAFrame, RGB(0, 0, 90));
+    EXPECT_EQ(Shown(150, 100), refilled);
+    EXPECT_EQ(screen->TakePresented(form).presents, 1);
+    ReleaseDC(form, kept);
+}
+
+TEST_F(PresentTest, SleepShowsWhatWasDrawnAndWaitsOnThePlatformClock) {
+    HDC kept = GetDC(form);
+    COLORREF beforeSleep = 0;
+    const int64_t start = clock.NowMs();
+    InOperation([&] {
+        Paint(kept, RGB(7, 7, 7));
+        Sleep(100);
+        beforeSleep = Shown(150, 100);
+    });
+    EXPECT_EQ(beforeSleep, RGB(7, 7, 7));
+    EXPECT_EQ(clock.NowMs() - start, 100);
+    ReleaseDC(form, kept);
 }
 
 } // namespace
