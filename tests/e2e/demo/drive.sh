@@ -6,7 +6,11 @@
 #   drive.sh REGIONDEMO XSHOT OUT [STEP...]
 # Steps: add-disabled (choose the disabled "Add Rectangle", then close the menu),
 # open ("Open File"), edit ("Edit"), add-rectangle, add-oval, add-round-rectangle,
-# add-free (the Add entries), show ("Show elements (animation)").
+# add-free (the Add entries), show ("Show elements (animation)"), scroll-far (pages the map
+# to its bottom-right corner by clicking the scroll bars). A step named watch-STEP runs STEP
+# while the middle 300 x 300 pixels of the map's client area are watched (away from the
+# menu, and small enough to be read often): N.frames lists every distinct picture they
+# showed meanwhile (see demo_e2e_xshot --watch).
 set -euo pipefail
 demo=$1 xshot=$2 out=$3
 shift 3
@@ -18,7 +22,7 @@ rm -f "$out"/*.png "$out/status"
 "$demo" --log-events >>"$log" 2>"$out/stderr.txt" &
 pid=$!
 # A failed run must not leave the demo behind.
-trap 'kill -TERM "$pid" 2>/dev/null || true' EXIT
+trap 'kill -TERM "$pid" ${watcher:-} 2>/dev/null || true' EXIT
 
 for _ in $(seq 300); do
   grep -q ' form shown ' "$log" && break
@@ -28,6 +32,8 @@ done
 menu=$(grep -o ' menu=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
 IFS=, read -r ml mt mr mb <<<"$menu"
 mx=$(((ml + mr) / 2)) my=$(((mt + mb) / 2))
+client=$(grep -o ' client=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
+IFS=, read -r cl ct cr cb <<<"$client"
 
 # Waits until the demo has written nothing for a while: the step it runs is done.
 settle() {
@@ -77,6 +83,12 @@ n=0
 for name in "$@"; do
   n=$((n + 1))
   echo "- step $n $name" >>"$log"
+  watcher=
+  if [ "${name#watch-}" != "$name" ]; then
+    name=${name#watch-}
+    "$xshot" --watch "$out/$n.frames" $(((cl + cr) / 2 - 150)) $(((ct + cb) / 2 - 150)) 300 300 &
+    watcher=$!
+  fi
   case $name in
     add-disabled)
       open_at 1
@@ -92,8 +104,19 @@ for name in "$@"; do
     add-round-rectangle) pick 3 ;;
     add-free) pick 4 ;;
     show) pick 7 ;;
+    scroll-far)
+      for _ in 1 2 3; do
+        xdotool mousemove $((cr + 8)) $((cb - 30)) click 1 mousemove $((cr - 30)) $((cb + 8)) click 1
+        sleep 0.1
+      done
+      settle
+      ;;
     *) echo "unknown step $name" >&2; exit 2 ;;
   esac
+  if [ -n "$watcher" ]; then
+    kill -TERM "$watcher"
+    wait "$watcher"
+  fi
   shot "$n"
 done
 echo "- step $((n + 1)) exit" >>"$log"
