@@ -22,6 +22,7 @@ struct InputState {
     POINTAPI cursor;
     std::array<uint8_t, 256> keys{}; // 0x80 down, 0x01 toggled
     HWND buttonWindow = 0;           // implicit capture while a button is held over a client area
+    bool altAlone = false;           // Alt went down and nothing else was pressed since
     InputGrab* grab = nullptr;
     // The last press, for double clicks.
     HWND lastPressWindow = 0;
@@ -51,6 +52,7 @@ void SetKey(int vk, bool down) {
 }
 
 void SetKeyWithSides(int vk, bool down) {
+    if (down && !Down(vk)) State().altAlone = IsAltKey(vk);
     SetKey(vk, down);
     switch (vk) {
     case VK_LSHIFT:
@@ -114,6 +116,7 @@ void RouteMouse(const InputEvent& e) {
     s.cursor = e.pos;
     if (e.kind != InputEvent::Kind::MouseMove)
         SetKey(ButtonVk(e.button), e.kind == InputEvent::Kind::ButtonDown);
+    if (e.kind == InputEvent::Kind::ButtonDown) s.altAlone = false;
     UINT message = ClientMessage(e.kind, e.button);
     bool anyButton = Down(VK_LBUTTON) || Down(VK_RBUTTON) || Down(VK_MBUTTON);
 
@@ -274,6 +277,14 @@ bool RouteNextRawEvent() {
         if (q.input.size() > queued) return true;
     }
     return false;
+}
+
+bool IsAltKey(int vk) {
+    return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
+}
+
+bool AltPressedAlone() {
+    return State().altAlone;
 }
 
 POINTAPI CursorPosition() {

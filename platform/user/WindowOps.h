@@ -68,6 +68,9 @@ void BeginCaptionDrag(HWND hwnd, POINTAPI screen);
 void BeginScrollTracking(HWND hwnd, int bar, POINTAPI screen);
 void TrackScrollHover(HWND hwnd, POINTAPI screen);
 void BeginMenuBarTracking(HWND hwnd, POINTAPI screen);
+// The keyboard takes the window's menu bar: its first entry selected, or (a mnemonic given)
+// the entry it names open.
+void BeginMenuBarKeys(HWND hwnd, char mnemonic);
 
 // Input.cpp
 void ForgetWindow(HWND hwnd);
