@@ -189,6 +189,14 @@ TEST_F(DemoEndToEnd, OpenFileSwapsTheTwoMaps) {
     EXPECT_EQ(Differing(run.Shot(2), run.Shot(0)), 0) << "the second map again, as at the start";
 }
 
+TEST_F(DemoEndToEnd, TheKeyboardReachesTheMenuBar) {
+    const Scenario run({"keys-open"});
+    run.ExpectCleanRun();
+    EXPECT_EQ(run.Texts(1, "call"),
+              (Texts{"FileName -> " + Map("Test2.rgn"), "FileName = " + Map("Test1.rgn"),
+                     "FileRead() -> True", "ZoomFactor = 2", "BackgroundPicture = (object)"}));
+}
+
 TEST_F(DemoEndToEnd, AddEntriesWaitForEditThenAddAndSelect) {
     const Scenario run({"add-disabled", "edit", "add-rectangle"});
     run.ExpectCleanRun();

@@ -7,7 +7,8 @@
 # Steps: add-disabled (choose the disabled "Add Rectangle", then close the menu),
 # open ("Open File"), edit ("Edit"), add-rectangle, add-oval, add-round-rectangle,
 # add-free (the Add entries), show ("Show elements (animation)"), scroll-far (pages the map
-# to its bottom-right corner by clicking the scroll bars). A step named watch-STEP runs STEP
+# to its bottom-right corner by clicking the scroll bars), keys-open ("Open File" from the
+# keyboard: Alt alone, Down to open the menu, Down to the entry, Enter). A step named watch-STEP runs STEP
 # while the middle 300 x 300 pixels of the map's client area are watched (away from the
 # menu, and small enough to be read often): N.frames lists every distinct picture they
 # showed meanwhile (see demo_e2e_xshot --watch).
@@ -65,6 +66,20 @@ open_at() {
   done
   for _ in $(seq 0 "$1"); do xdotool key Down; sleep 0.05; done
 }
+# The same from the keyboard: Alt alone selects the menu bar, Down opens the menu on its
+# first entry.
+open_by_keys() {
+  local before
+  before=$(windows)
+  xdotool mousemove "$mx" "$my"
+  menu_key alt
+  xdotool key Down
+  for _ in $(seq 50); do
+    [ "$(windows)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  for _ in $(seq 1 "$1"); do xdotool key Down; sleep 0.05; done
+}
 # Presses a key in the open menu.
 menu_key() {
   xdotool key "$1"
@@ -104,6 +119,11 @@ for name in "$@"; do
     add-round-rectangle) pick 3 ;;
     add-free) pick 4 ;;
     show) pick 7 ;;
+    keys-open)
+      open_by_keys 5
+      menu_key Return
+      settle
+      ;;
     scroll-far)
       for _ in 1 2 3; do
         xdotool mousemove $((cr + 8)) $((cb - 30)) click 1 mousemove $((cr - 30)) $((cb + 8)) click 1
