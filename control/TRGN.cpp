@@ -63,10 +63,26 @@ void TRGN::Terminate() {
     DropScrollBars();
 }
 
+ole::Ref<_clElements> TRGN::GetElements() const {
+    return m_store.Elements;
+}
+
 void TRGN::PutRefElements(ole::Ref<_clElements>) {
     // NOTE: the regions, ElementsCount and DrawOrder belong to the collection the control
     // made; a replaced one would leave them behind, so hosts may only read Elements.
     core::Raise(core::kErrSetNotPermitted, u"TarnRegion", u"Elements cannot be replaced");
+}
+
+int32_t TRGN::GetElementsCount() const {
+    return m_store.ElementsCount;
+}
+
+int32_t TRGN::GetSelectedElement() const {
+    return m_select.SelectedElement;
+}
+
+bool TRGN::GetEnabled() const {
+    return m_props.Enabled;
 }
 
 void TRGN::PutEnabled(bool value) {
@@ -75,10 +91,18 @@ void TRGN::PutEnabled(bool value) {
     PropertyChanged(u"Enabled");
 }
 
+bool TRGN::GetRedraw() const {
+    return m_props.Redraw;
+}
+
 void TRGN::PutRedraw(bool value) {
     m_props.Redraw = value;
     RedrawAtRunTime();
     PropertyChanged(u"Redraw");
+}
+
+ECGScrollBarStyles TRGN::GetScrollBarStyle() const {
+    return m_props.ScrollBarStyle;
 }
 
 void TRGN::PutScrollBarStyle(ECGScrollBarStyles value) {
@@ -114,12 +138,20 @@ void TRGN::PutBackgroundPictureWidth(int32_t value) {
     PropertyChanged(u"BackgroundPictureWidth");
 }
 
+OLE_COLOR TRGN::GetBackColor() const {
+    return m_props.BackColor;
+}
+
 void TRGN::PutBackColor(OLE_COLOR value) {
     m_props.BackColor = value;
     SetBackColor(value);
     if (m_layers.surface.m_hMemDC)
         SetBkColor(m_layers.surface.m_hMemDC, COLORREF(rgn::TranslateColor(value)));
     PropertyChanged(u"BackColor");
+}
+
+OLE_COLOR TRGN::GetForeColor() const {
+    return m_props.ForeColor;
 }
 
 void TRGN::PutForeColor(OLE_COLOR value) {
@@ -130,12 +162,20 @@ void TRGN::PutForeColor(OLE_COLOR value) {
     PropertyChanged(u"ForeColor");
 }
 
+ole::Ref<host::StdFont> TRGN::GetFont() const {
+    return Font();
+}
+
 void TRGN::PutRefFont(ole::Ref<host::StdFont> value) {
     if (!value) core::Raise(core::kErrInvalidPropertyValue);
     SetFont(*value);
     picImage.SetFont(*value);
     MakeSurfaceFont();
     PropertyChanged(u"Font");
+}
+
+ECGBorderStyle TRGN::GetBorderStyle() const {
+    return m_props.BorderStyle;
 }
 
 void TRGN::PutBorderStyle(ECGBorderStyle value) {
@@ -163,9 +203,17 @@ void TRGN::ApplyBorderStyle(ECGBorderStyle value) {
                  SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
 }
 
+std::u16string TRGN::GetFileName() const {
+    return m_props.FileName;
+}
+
 void TRGN::PutFileName(const std::u16string& value) {
     m_props.FileName = value;
     UpdateMenuState();
+}
+
+bool TRGN::GetEditMode() const {
+    return m_props.EditMode;
 }
 
 void TRGN::PutEditMode(bool value) {
@@ -179,6 +227,10 @@ void TRGN::PutEditMode(bool value) {
     PropertyChanged(u"EditMode");
 }
 
+bool TRGN::GetEnableEdit() const {
+    return m_props.EnableEdit;
+}
+
 void TRGN::PutEnableEdit(bool value) {
     const rgn::EnableEditChange change = rgn::SetEnableEdit({m_props.EditMode, m_props.EnableEdit}, value);
     m_props.EnableEdit = value;
@@ -190,10 +242,18 @@ void TRGN::PutEnableEdit(bool value) {
     UpdateMenuState();
 }
 
+bool TRGN::GetShowToolForm() const {
+    return m_tool.ShowToolForm;
+}
+
 void TRGN::PutShowToolForm(bool value) {
     m_tool.ShowToolForm = value;
     // FIXME: opens or closes the Tools window once it exists; until then only the value is kept.
     UpdateMenuState();
+}
+
+bool TRGN::GetSelectionBox() const {
+    return m_props.SelectionBox;
 }
 
 void TRGN::PutSelectionBox(bool value) {
@@ -203,9 +263,17 @@ void TRGN::PutSelectionBox(bool value) {
     PropertyChanged(u"SelectionBox");
 }
 
+uint8_t TRGN::GetGuideDistance() const {
+    return m_props.GuideDistance;
+}
+
 void TRGN::PutGuideDistance(uint8_t value) {
     m_props.GuideDistance = value;
     PropertyChanged(u"GuideDistance");
+}
+
+bool TRGN::GetGridLinesMove() const {
+    return m_props.GridLinesMove;
 }
 
 void TRGN::PutGridLinesMove(bool value) {
@@ -213,8 +281,16 @@ void TRGN::PutGridLinesMove(bool value) {
     PropertyChanged(u"GridLinesMove");
 }
 
+int32_t TRGN::GetActiveElement() const {
+    return m_props.ActiveElement;
+}
+
 void TRGN::PutActiveElement(int32_t) {
     core::Raise(Ambient().UserMode ? core::kErrSetNotAtRunTime : core::kErrSetNotPermitted);
+}
+
+bool TRGN::GetFindDotForAdd() const {
+    return m_props.FindDotForAdd;
 }
 
 void TRGN::PutFindDotForAdd(bool value) {
@@ -223,6 +299,10 @@ void TRGN::PutFindDotForAdd(bool value) {
     m_props.FindDotForAdd = modes.findDotForAdd;
     m_props.FindDotForRemove = modes.findDotForRemove;
     if (modes.findDotForAdd) PropertyChanged(u"FindDotForAdd");
+}
+
+bool TRGN::GetFindDotForRemove() const {
+    return m_props.FindDotForRemove;
 }
 
 void TRGN::PutFindDotForRemove(bool value) {

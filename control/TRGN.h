@@ -33,84 +33,14 @@ public:
     [[nodiscard]] ole::EventSourceBase* Events() override { return &m_events; }
     [[nodiscard]] ole::EventSource<__TRGN>& Sinks() { return m_events; }
 
-    // _TRGN.
-    [[nodiscard]] ole::Ref<_clElements> GetElements() const override { return m_store.Elements; }
-    void PutRefElements(ole::Ref<_clElements> value) override;
-    [[nodiscard]] bool GetEnabled() const override { return m_props.Enabled; }
-    void PutEnabled(bool value) override;
-    [[nodiscard]] bool GetRedraw() const override { return m_props.Redraw; }
-    void PutRedraw(bool value) override;
-    void PutScrollBarStyle(ECGScrollBarStyles value) override;
-    [[nodiscard]] ECGScrollBarStyles GetScrollBarStyle() const override { return m_props.ScrollBarStyle; }
-    void PutRefBackgroundPicture(ole::Ref<host::StdPicture> value) override;
-    [[nodiscard]] ole::Ref<host::StdPicture> GetBackgroundPicture() const override;
-    [[nodiscard]] int32_t GetBackgroundPictureHeight() const override;
-    void PutBackgroundPictureHeight(int32_t value) override;
-    [[nodiscard]] int32_t GetBackgroundPictureWidth() const override;
-    void PutBackgroundPictureWidth(int32_t value) override;
-    [[nodiscard]] OLE_COLOR GetBackColor() const override { return m_props.BackColor; }
-    void PutBackColor(OLE_COLOR value) override;
-    bool BringToFront(int32_t& ElmIndex) override;
-    [[nodiscard]] OLE_COLOR GetForeColor() const override { return m_props.ForeColor; }
-    void PutForeColor(OLE_COLOR value) override;
-    [[nodiscard]] ole::Ref<host::StdFont> GetFont() const override { return Font(); }
-    void PutRefFont(ole::Ref<host::StdFont> value) override;
-    void Draw(bool& bRebuild, bool& bRefresh, bool& bSelect) override;
-    [[nodiscard]] ECGBorderStyle GetBorderStyle() const override { return m_props.BorderStyle; }
-    void PutBorderStyle(ECGBorderStyle value) override;
-    [[nodiscard]] int32_t GetElementsCount() const override { return m_store.ElementsCount; }
-    [[nodiscard]] std::u16string GetFileName() const override { return m_props.FileName; }
-    void PutFileName(const std::u16string& value) override;
-    bool FileRead(std::u16string& sFileName) override;
-    bool FileSave(std::u16string& sFileName) override;
-    ole::Variant GetPLGData(std::u16string& sData) override;
-    ole::Variant RefreshView(int32_t& lHDC) override;
-    [[nodiscard]] int32_t GetSelectedElement() const override { return m_select.SelectedElement; }
-    bool SelectElement(int32_t ElmIndex, bool& bRepaint) override;
-    ole::Variant SetPLGData(std::u16string sData) override;
-    int32_t AddLine(int32_t l, bool& bVertical, bool& bRefresh) override;
-    [[nodiscard]] double GetZoomFactor() const override { return m_props.ZoomFactor; }
-    void PutZoomFactor(double value) override;
-    [[nodiscard]] bool GetEditMode() const override { return m_props.EditMode; }
-    void PutEditMode(bool value) override;
-    ole::Variant RedrawPicture() override;
-    ole::Variant Repaint(bool& bSelect) override;
-    bool DeleteElement(int32_t ElmIndex) override;
-    bool AddElement(PLG_TYPE& eType, std::u16string& eCaption, int32_t& eItemData, OLE_COLOR& eBackColor,
-                    OLE_COLOR& eForeColor, OLE_COLOR& eBorderColor, ole::Variant& Data,
-                    std::u16string& eKey) override;
-    [[nodiscard]] bool GetEnableEdit() const override { return m_props.EnableEdit; }
-    void PutEnableEdit(bool value) override;
-    [[nodiscard]] bool GetShowToolForm() const override { return m_tool.ShowToolForm; }
-    void PutShowToolForm(bool value) override;
-    bool EnsureVisible(int32_t& ElmIndex, bool& bAnimation) override;
-    [[nodiscard]] bool GetSelectionBox() const override { return m_props.SelectionBox; }
-    void PutSelectionBox(bool value) override;
-    [[nodiscard]] uint8_t GetGuideDistance() const override { return m_props.GuideDistance; }
-    void PutGuideDistance(uint8_t value) override;
-    ole::Variant AddGrid(int32_t& StepX, int32_t& StepY) override;
-    ole::Variant ClearGrid() override;
-    [[nodiscard]] bool GetGridLinesMove() const override { return m_props.GridLinesMove; }
-    void PutGridLinesMove(bool value) override;
-    bool RedrawElement(int32_t& ElmIndex) override;
-    [[nodiscard]] int32_t GetActiveElement() const override { return m_props.ActiveElement; }
-    void PutActiveElement(int32_t value) override;
-    int32_t GetActiveWidth() override;
-    int32_t GetActiveHeight() override;
-    ole::Variant ElementMove(int32_t& ElmIndex, int16_t& StepX, int16_t& StepY) override;
-    ole::Variant ElementResize(int32_t& ElmIndex, int16_t& Step, eDirection& Direction, bool& bRedraw,
-                               bool& bJust) override;
-    bool AddDot(int32_t& ElmIndex, int32_t X, int32_t Y) override;
-    [[nodiscard]] bool GetFindDotForAdd() const override { return m_props.FindDotForAdd; }
-    void PutFindDotForAdd(bool value) override;
-    bool GetScrollValues(int32_t& lHorizontal, int32_t& lVertical) override;
-    [[nodiscard]] bool GetFindDotForRemove() const override { return m_props.FindDotForRemove; }
-    void PutFindDotForRemove(bool value) override;
-
     // The stacking order, top first (what the pointer hit test walks).
     [[nodiscard]] const std::vector<int32_t>& DrawOrder() const { return m_store.Order.TopToBottom(); }
     // The context menu m_pop, its entries named as in the form.
     [[nodiscard]] host::Menu& ContextMenu() { return m_pop; }
+
+    // _TRGN.
+#define TARN_DECL "control/TRGNDecl.h"
+#include "platform/ole/decl/Overrides.h"
 
 protected:
     void Initialize() override;
@@ -131,8 +61,9 @@ private:
     [[nodiscard]] int32_t CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_t itemData,
                                         OLE_COLOR backColor, OLE_COLOR foreColor, OLE_COLOR borderColor,
                                         const ole::Variant& points, const std::u16string& key);
-    // Appends the element with its region at zoom 1, on top; its new index.
-    int32_t AppendElement(const rgn::ElementRecord& record, const std::u16string& key);
+    // Appends the element with its region at zoom 1, on top; false when it needs a region
+    // that cannot be made (it then holds 0).
+    bool AppendElement(const rgn::ElementRecord& record, const std::u16string& key);
     void RebuildRegions();
     void ClearElements();
     void FreeGripRegions();
@@ -141,8 +72,9 @@ private:
 
     // Maps (TRGNFiles.cpp).
     [[nodiscard]] std::vector<rgn::ElementRecord> Records() const;
-    // Each with its region at zoom 1; the last record ends on top.
-    void AppendRecords(std::span<const rgn::ElementRecord> records);
+    // Each with its region at zoom 1; the last record ends on top. False when the last
+    // record's region cannot be made.
+    bool AppendRecords(std::span<const rgn::ElementRecord> records);
     // The name a file method uses, or nullopt when there is none.
     [[nodiscard]] std::optional<std::u16string> ResolveFileName(std::u16string& sFileName) const;
 

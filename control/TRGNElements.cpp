@@ -8,8 +8,10 @@
 #include "platform/host/StyledControl.h"
 #include "platform/user/User.h"
 
-HRGN TRGN::BuildElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, double zoom) const {
-    const rgn::RegionPlan plan = rgn::DescribeElementRegion(kind, points, zoom);
+namespace {
+
+// 0 for a plan without a shape, and when the region cannot be made.
+HRGN CreatePlannedRegion(const rgn::RegionPlan& plan) {
     const RECT& c = plan.corners;
     switch (plan.shape) {
     case rgn::RegionShape::Polygon:
@@ -26,18 +28,26 @@ HRGN TRGN::BuildElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, d
     return 0;
 }
 
+} // namespace
+
+HRGN TRGN::BuildElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points, double zoom) const {
+    return CreatePlannedRegion(rgn::DescribeElementRegion(kind, points, zoom));
+}
+
 ole::Ref<_Element> TRGN::ElementAt(int32_t index) const {
-    ole::Ref<_Element> element = m_store.Elements->Item(ole::Variant(index));
+    ole::Ref<_Element> element = m_store.Elements->GetItem(ole::Variant(index));
     if (!element) core::Raise(core::kErrObjectNotSet);
     return element;
 }
 
-int32_t TRGN::AppendElement(const rgn::ElementRecord& record, const std::u16string& key) {
+bool TRGN::AppendElement(const rgn::ElementRecord& record, const std::u16string& key) {
     ole::Ref<_Element> element = rgn::AddRecordTo(*m_store.Elements, record, key);
-    element->PutHandle(BuildElementRegion(record.kind, record.points));
+    const rgn::RegionPlan plan = rgn::DescribeElementRegion(record.kind, record.points);
+    const HRGN region = CreatePlannedRegion(plan);
+    element->PutHandle(region);
     ++m_store.ElementsCount;
     m_store.Order.AddOnTop();
-    return m_store.ElementsCount;
+    return region != 0 || plan.shape == rgn::RegionShape::None;
 }
 
 int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_t itemData,
@@ -47,8 +57,10 @@ int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_
     try {
         std::optional<std::vector<POINTAPI>> used = rgn::NewElementPoints(kind, rgn::GivenPointsOf(points));
         if (!used) return 0;
-        return AppendElement(
-            {kind, std::move(*used), caption, itemData, {}, backColor, foreColor, borderColor}, key);
+        // An element whose region cannot be made still counts: it holds 0, as a shapeless one does.
+        AppendElement({kind, std::move(*used), caption, itemData, {}, backColor, foreColor, borderColor},
+                      key);
+        return m_store.ElementsCount;
     } catch (const core::RuntimeError&) {
         return 0;
     }
@@ -92,10 +104,11 @@ void TRGN::RebuildRegions() {
     try {
         for (int32_t i = 1; i <= m_store.ElementsCount; ++i) {
             ole::Ref<_Element> element = ElementAt(i);
-            const HRGN region = BuildElementRegion(element->GetItemType(),
-                                                   rgn::PointsOf(element->GetRegData()), m_props.ZoomFactor);
+            const rgn::RegionPlan plan = rgn::DescribeElementRegion(
+                element->GetItemType(), rgn::PointsOf(element->GetRegData()), m_props.ZoomFactor);
+            // The old region goes first, so a full region table still has room for the new one.
             if (element->GetHandle() != 0) DeleteObject(element->GetHandle());
-            element->PutHandle(region);
+            element->PutHandle(CreatePlannedRegion(plan));
         }
     } catch (const core::RuntimeError&) {
         // The first failure stops the rebuild; the elements after it keep their regions.
@@ -107,7 +120,11 @@ void TRGN::ClearElements() {
     for (int32_t i = m_store.ElementsCount; i >= 1; --i) {
         try {
             ole::Ref<_Element> element = ElementAt(i);
-            if (DeleteObject(element->GetHandle())) m_store.Elements->Remove(ole::Variant(i));
+            // A host may still hold the element: it keeps no handle of a freed region.
+            if (DeleteObject(element->GetHandle())) {
+                element->PutHandle(0);
+                m_store.Elements->Remove(ole::Variant(i));
+            }
         } catch (const core::RuntimeError&) {
             // Nothing to free here; the collection goes anyway.
         }
@@ -130,6 +147,10 @@ void TRGN::ClearWindowSurface() {
     HBRUSH brush = CreateSolidBrush(host::ToRgb(BackColor()));
     FillRect(m_layers.m_hDC, &client, brush);
     DeleteObject(brush);
+}
+
+double TRGN::GetZoomFactor() const {
+    return m_props.ZoomFactor;
 }
 
 void TRGN::PutZoomFactor(double value) {

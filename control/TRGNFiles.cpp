@@ -31,9 +31,13 @@ std::vector<rgn::ElementRecord> TRGN::Records() const {
     return records;
 }
 
-void TRGN::AppendRecords(std::span<const rgn::ElementRecord> records) {
+// A region that cannot be made is a failed step like any other. The error state is reset
+// at the rectangle step of every record, so only the last record's failure is left over.
+bool TRGN::AppendRecords(std::span<const rgn::ElementRecord> records) {
+    bool lastMade = true;
     for (const rgn::ElementRecord& record : records)
-        AppendElement(record, {});
+        lastMade = AppendElement(record, {});
+    return lastMade;
 }
 
 bool TRGN::FileRead(std::u16string& sFileName) {
@@ -50,8 +54,8 @@ bool TRGN::FileRead(std::u16string& sFileName) {
     } catch (const core::RuntimeError&) {
         return false;
     }
-    AppendRecords(content.records);
-    return content.complete;
+    const bool lastMade = AppendRecords(content.records);
+    return content.complete && lastMade;
 }
 
 // The map goes to a new file beside the old one, which it replaces only once every line
@@ -77,6 +81,7 @@ ole::Variant TRGN::GetPLGData(std::u16string& sData) {
 
 ole::Variant TRGN::SetPLGData(std::u16string sData) {
     ClearElements();
+    // Failed steps, a region that cannot be made among them, are skipped without a word.
     AppendRecords(rgn::ParsePLGData(sData));
     return {};
 }

@@ -9,8 +9,8 @@ namespace demo {
 namespace {
 
 // How a call reads in the log: "FileName", "FileName = x", "FileRead()", "SelectElement(3)".
-std::u16string Describe(MemberId member, uint16_t flags, const std::vector<ole::Variant>& args) {
-    std::u16string text = member.name;
+std::u16string Describe(ole::MemberId member, uint16_t flags, const std::vector<ole::Variant>& args) {
+    std::u16string text(member.name);
     const bool put = flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
     const size_t listed = put ? args.size() - 1 : args.size();
     if (flags == DISPATCH_METHOD || listed > 0) {
@@ -25,23 +25,23 @@ std::u16string Describe(MemberId member, uint16_t flags, const std::vector<ole::
 
 } // namespace
 
-ole::Variant LateBound::Get(MemberId member, std::vector<ole::Variant> args) const {
+ole::Variant LateBound::Get(ole::MemberId member, std::vector<ole::Variant> args) const {
     return Invoke(member, DISPATCH_PROPERTYGET, std::move(args));
 }
 
-void LateBound::Let(MemberId member, ole::Variant value) const {
+void LateBound::Let(ole::MemberId member, ole::Variant value) const {
     Invoke(member, DISPATCH_PROPERTYPUT, {std::move(value)});
 }
 
-void LateBound::Set(MemberId member, ole::Variant object) const {
+void LateBound::Set(ole::MemberId member, ole::Variant object) const {
     Invoke(member, DISPATCH_PROPERTYPUTREF, {std::move(object)});
 }
 
-ole::Variant LateBound::Call(MemberId member, std::vector<ole::Variant> args) const {
+ole::Variant LateBound::Call(ole::MemberId member, std::vector<ole::Variant> args) const {
     return Invoke(member, DISPATCH_METHOD, std::move(args));
 }
 
-ole::Variant LateBound::Invoke(MemberId member, uint16_t flags, std::vector<ole::Variant> args) const {
+ole::Variant LateBound::Invoke(ole::MemberId member, uint16_t flags, std::vector<ole::Variant> args) const {
     const std::u16string call = m_log->Enabled() ? Describe(member, flags, args) : std::u16string();
     try {
         ole::Variant result = ole::CallMember(m_object.Get(), member.id, flags, std::move(args));

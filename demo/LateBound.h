@@ -3,8 +3,8 @@
 // Invoke and is written to the log with its arguments and its result, or its error,
 // which is then passed on to the caller.
 #include "demo/DemoLog.h"
-#include "demo/TrgnIds.h"
 #include "platform/ole/Dispatch.h"
+#include "platform/ole/MemberIds.h"
 
 #include <vector>
 
@@ -15,16 +15,16 @@ public:
     LateBound(ole::Ref<ole::Dispatch> object, const DemoLog& log)
         : m_object(std::move(object)), m_log(&log) {}
 
-    ole::Variant Get(MemberId member, std::vector<ole::Variant> args = {}) const;
-    void Let(MemberId member, ole::Variant value) const;
+    ole::Variant Get(ole::MemberId member, std::vector<ole::Variant> args = {}) const;
+    void Let(ole::MemberId member, ole::Variant value) const;
     // A property put by reference: the object itself is handed over.
-    void Set(MemberId member, ole::Variant object) const;
-    ole::Variant Call(MemberId member, std::vector<ole::Variant> args = {}) const;
+    void Set(ole::MemberId member, ole::Variant object) const;
+    ole::Variant Call(ole::MemberId member, std::vector<ole::Variant> args = {}) const;
 
     [[nodiscard]] ole::Dispatch* Object() const { return m_object.Get(); }
 
 private:
-    ole::Variant Invoke(MemberId member, uint16_t flags, std::vector<ole::Variant> args) const;
+    ole::Variant Invoke(ole::MemberId member, uint16_t flags, std::vector<ole::Variant> args) const;
 
     ole::Ref<ole::Dispatch> m_object;
     const DemoLog* m_log;

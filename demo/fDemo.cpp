@@ -1,6 +1,9 @@
 #include "demo/fDemo.h"
 
+#include "control/TRGNIds.h"
+#include "model/ElementIds.h"
 #include "platform/core/CodePage.h"
+#include "platform/host/ExtenderIds.h"
 #include "platform/host/Screen.h"
 #include "platform/host/StdFont.h"
 #include "platform/host/StdPicture.h"
@@ -95,14 +98,14 @@ void fDemo::OnLoad() {
     }
     // A missing map file leaves the control empty: FileRead answers False.
     ShowMap(InProgramFolder(kSecondMap));
-    Trgn().Let(kShowToolForm, true);
+    Trgn().Let(TRGNIds::kShowToolForm, true);
 }
 
 void fDemo::ShowMap(const std::u16string& fileName) {
-    Trgn().Let(kFileName, fileName);
-    Trgn().Call(kFileRead);
-    Trgn().Let(kZoomFactor, 2.0);
-    Trgn().Set(kBackgroundPicture, picBackground->Picture());
+    Trgn().Let(TRGNIds::kFileName, fileName);
+    Trgn().Call(TRGNIds::kFileRead);
+    Trgn().Let(TRGNIds::kZoomFactor, 2.0);
+    Trgn().Set(TRGNIds::kBackgroundPicture, picBackground->Picture());
 }
 
 void fDemo::OnResize() {
@@ -110,9 +113,10 @@ void fDemo::OnResize() {
     // A minimised form leaves no room: the negative size is refused and the control stays.
     core::ResumeNext onError;
     onError.Run([&] {
-        const ole::Variant left = Trgn().Get(kLeft), top = Trgn().Get(kTop);
-        Trgn().Call(kMove, {left, top, ole::Variant(ScaleWidth() - left.ToSingle() - 30),
-                            ole::Variant(ScaleHeight() - top.ToSingle() - 30)});
+        const ole::Variant left = Trgn().Get(host::ExtenderIds::kLeft),
+                           top = Trgn().Get(host::ExtenderIds::kTop);
+        Trgn().Call(host::ExtenderIds::kMove, {left, top, ole::Variant(ScaleWidth() - left.ToSingle() - 30),
+                                               ole::Variant(ScaleHeight() - top.ToSingle() - 30)});
     });
 }
 
@@ -126,37 +130,37 @@ void fDemo::OnUnload(int16_t&) {
 void fDemo::m_edit_Click() {
     const bool editing = !m_edit->Checked();
     m_edit->SetChecked(editing);
-    Trgn().Let(kEnableEdit, editing);
-    Trgn().Let(kEditMode, editing);
+    Trgn().Let(TRGNIds::kEnableEdit, editing);
+    Trgn().Let(TRGNIds::kEditMode, editing);
     for (int16_t i = 1; i <= 4; ++i)
         m_add[i]->SetEnabled(m_edit->Checked());
 }
 
 void fDemo::m_add_Click(int16_t index) {
     const AddEntry& e = kAddEntries[index - 1];
-    Trgn().Call(kAddElement,
+    Trgn().Call(TRGNIds::kAddElement,
                 {ole::Variant(e.kind), ole::Variant(e.elementCaption), ole::Variant(int32_t(1)),
                  ole::Variant(e.backColor), ole::Variant(e.foreColor), ole::Variant(e.borderColor)});
     // The highest index: the new element when the add succeeded.
-    Trgn().Call(kSelectElement, {Trgn().Get(kElementsCount)});
+    Trgn().Call(TRGNIds::kSelectElement, {Trgn().Get(TRGNIds::kElementsCount)});
 }
 
 void fDemo::m_open_Click() {
     const std::u16string first = InProgramFolder(kFirstMap);
-    const bool showingFirst = Trgn().Get(kFileName).ToString() == first;
+    const bool showingFirst = Trgn().Get(TRGNIds::kFileName).ToString() == first;
     ShowMap(showingFirst ? InProgramFolder(kSecondMap) : first);
 }
 
 void fDemo::m_show_Click(int16_t index) {
     const bool animated = index != 0;
-    const int32_t count = Trgn().Get(kElementsCount).ToInt32();
+    const int32_t count = Trgn().Get(TRGNIds::kElementsCount).ToInt32();
     for (int32_t k = 1; k <= count; ++k) {
         ShowCaption(ElementCaption(k));
-        Trgn().Call(kEnsureVisible, {ole::Variant(k), ole::Variant(animated)});
+        Trgn().Call(TRGNIds::kEnsureVisible, {ole::Variant(k), ole::Variant(animated)});
         host::DoEvents();
         // What DoEvents ran may have closed the form, and its control with it.
         if (!IsLoaded()) return;
-        Trgn().Call(kSelectElement, {ole::Variant(k)});
+        Trgn().Call(TRGNIds::kSelectElement, {ole::Variant(k)});
         Sleep(100);
     }
 }
@@ -166,12 +170,12 @@ void fDemo::m_exit_Click() {
 }
 
 std::u16string fDemo::ElementCaption(int32_t index) const {
-    const ole::Ref<ole::Dispatch> elements = Trgn().Get(kElements).ToObject();
+    const ole::Ref<ole::Dispatch> elements = Trgn().Get(TRGNIds::kElements).ToObject();
     const ole::Ref<ole::Dispatch> element =
-        ole::CallMember(elements.Get(), kElementsItem.id, DISPATCH_PROPERTYGET | DISPATCH_METHOD,
+        ole::CallMember(elements.Get(), clElementsIds::kItem.id, DISPATCH_PROPERTYGET | DISPATCH_METHOD,
                         {ole::Variant(index)})
             .ToObject();
-    return ole::CallMember(element.Get(), kElementCaption.id, DISPATCH_PROPERTYGET).ToString();
+    return ole::CallMember(element.Get(), ElementIds::kCaption.id, DISPATCH_PROPERTYGET).ToString();
 }
 
 void fDemo::ShowCaption(std::u16string caption) {

@@ -1,8 +1,10 @@
 #pragma once
 // The public types of the TarnHook library, for code that talks to it by ProgID:
 // its enums and the dispatch identifiers of its interfaces. A client of the hook
-// implements the members of _tSubcls under these identifiers. Nothing here needs
-// linking against the library.
+// implements _tSubcls (hook/tSubclsInterface.h). Nothing here needs linking against
+// the library.
+#include "platform/ole/MemberIds.h"
+
 #include <cstdint>
 
 namespace hook {
@@ -25,21 +27,21 @@ inline constexpr const char16_t* kProgIdTimer = u"TarnHook.tTimer";
 // Known to the registry, but not creatable from outside the library.
 inline constexpr const char16_t* kProgIdSubcls = u"TarnHook.tSubcls";
 
-// _tScls
-inline constexpr int32_t kDispCurrentMessage = 0x68030000;
-inline constexpr int32_t kDispStartListen = 0x60030001;
-inline constexpr int32_t kDispStopListen = 0x60030002;
-inline constexpr int32_t kDispCallOldWindowProc = 0x60030003;
+// The dispatch identifiers of the library's interfaces: tSclsIds::kStartListen,
+// tTimerIds::kInterval, tTimerIds::kEvThatTime ...
+struct tSclsIds {
+#define TARN_DECL "hook/tSclsDecl.h"
+#include "platform/ole/decl/Ids.h"
+};
 
-// _tSubcls
-inline constexpr int32_t kDispMsgResponse = 0x68030000;
-inline constexpr int32_t kDispWindowProc = 0x60030001;
+struct tSubclsIds {
+#define TARN_DECL "hook/tSubclsDecl.h"
+#include "platform/ole/decl/Ids.h"
+};
 
-// _tTimer and its events __tTimer
-inline constexpr int32_t kDispItem = 0x68030000;
-inline constexpr int32_t kDispInterval = 0x68030001;
-inline constexpr int32_t kDispPulseTimer = 0x60030002;
-inline constexpr int32_t kDispTag = 0x68030003;
-inline constexpr int32_t kDispThatTime = 1;
+struct tTimerIds {
+#define TARN_DECL "hook/tTimerDecl.h"
+#include "platform/ole/decl/Ids.h"
+};
 
 } // namespace hook

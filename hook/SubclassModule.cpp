@@ -49,7 +49,8 @@ public:
     // their messages. A failing member reads as 0, its type's empty value.
     int32_t MsgResponse(intptr_t client) override {
         try {
-            return ole::CallMember(ClientObject(client), kDispMsgResponse, DISPATCH_PROPERTYGET).ToInt32();
+            return ole::CallMember(ClientObject(client), tSubclsIds::kMsgResponse.id, DISPATCH_PROPERTYGET)
+                .ToInt32();
         } catch (...) {
             ole::ReportCurrentException();
             return emrConsume;
@@ -58,7 +59,7 @@ public:
     int32_t WindowProc(intptr_t client, int32_t hwnd, int32_t msg, int32_t wParam, int32_t lParam) override {
         try {
             return ole::CallMember(
-                       ClientObject(client), kDispWindowProc, DISPATCH_METHOD,
+                       ClientObject(client), tSubclsIds::kWindowProc.id, DISPATCH_METHOD,
                        {ole::Variant(hwnd), ole::Variant(msg), ole::Variant(wParam), ole::Variant(lParam)})
                 .ToInt32();
         } catch (...) {

@@ -1,13 +1,14 @@
 #pragma once
-// The events of a tTimer (__tTimer) as a typed C++ sink. Late-bound sinks receive
-// ThatTime as DISPID 1 instead.
+// The events of a tTimer (__tTimer) as a typed C++ sink, expanded from tTimerDecl.h.
+// Late-bound sinks receive ThatTime as tTimerIds::kEvThatTime instead.
 #include "platform/ole/Object.h"
 
 namespace hook {
 
 class tTimerEvents : public ole::Object {
 public:
-    virtual void ThatTime() = 0;
+#define TARN_DECL "hook/tTimerDecl.h"
+#include "platform/ole/decl/Sink.h"
 };
 
 } // namespace hook

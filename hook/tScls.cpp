@@ -2,7 +2,6 @@
 
 #include "hook/DispatchWalk.h"
 #include "hook/HookErrors.h"
-#include "hook/HookTypes.h"
 #include "hook/Registration.h"
 #include "hook/SubclassModule.h"
 #include "hook/tSubcls.h"
@@ -20,23 +19,16 @@ intptr_t ClientAddress(const ole::Ref<ole::Dispatch>& iwp) {
 
 } // namespace
 
-const ole::MemberTable& tScls::Members() const {
-    static const ole::MemberTable table(
-        ModuleName(),
-        {
-            ole::PropertyGet<&tScls::CurrentMessage>(u"CurrentMessage", kDispCurrentMessage),
-            ole::Method<&tScls::StartListen>(u"StartListen", kDispStartListen, ole::Param(u"iwp"),
-                                             ole::Param(u"hwnd"), ole::Param(u"imsg")),
-            ole::Method<&tScls::StopListen>(u"StopListen", kDispStopListen, ole::Param(u"iwp"),
-                                            ole::Param(u"hwnd"), ole::Param(u"imsg")),
-            ole::Method<&tScls::CallOldWindowProc>(u"CallOldWindowProc", kDispCallOldWindowProc,
-                                                   ole::Param(u"hwnd"), ole::Param(u"imsg"),
-                                                   ole::Param(u"wParam"), ole::Param(u"lParam")),
-        });
+const ole::MemberTable& _tScls::Table() {
+    using Self = _tScls;
+    static const ole::MemberTable table(ModuleName(),
+#define TARN_DECL "hook/tSclsDecl.h"
+#include "platform/ole/decl/Table.h"
+    );
     return table;
 }
 
-int32_t tScls::CurrentMessage() const {
+int32_t tScls::GetCurrentMessage() const {
     return ThisThread().currentMessage;
 }
 

@@ -8,19 +8,20 @@
 
 namespace hook {
 
-class tScls : public ole::Dispatch {
+// _tScls, expanded from tSclsDecl.h.
+class _tScls : public ole::Dispatch {
 public:
-    [[nodiscard]] const ole::MemberTable& Members() const override;
+    [[nodiscard]] static const ole::MemberTable& Table();
+    [[nodiscard]] const ole::MemberTable& Members() const override { return Table(); }
 
-    // _tScls, in slot order.
-    [[nodiscard]] virtual int32_t CurrentMessage() const;
-    // iwp must answer the members of _tSubcls (error 13 otherwise); Nothing registers an
-    // empty position, for which the window's previous procedure runs.
-    virtual void StartListen(ole::Ref<ole::Dispatch>& iwp, int32_t hwnd, int32_t imsg);
-    virtual void StopListen(ole::Ref<ole::Dispatch>& iwp, int32_t hwnd, int32_t imsg);
-    // The procedure is the one saved for the window this thread dispatched last,
-    // whatever hwnd is passed; 0 before any dispatch.
-    virtual int32_t CallOldWindowProc(int32_t hwnd, int32_t imsg, int32_t wParam, int32_t lParam);
+#define TARN_DECL "hook/tSclsDecl.h"
+#include "platform/ole/decl/Virtuals.h"
+};
+
+class tScls final : public _tScls {
+public:
+#define TARN_DECL "hook/tSclsDecl.h"
+#include "platform/ole/decl/Overrides.h"
 };
 
 } // namespace hook

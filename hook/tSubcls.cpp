@@ -1,21 +1,20 @@
 #include "hook/tSubcls.h"
 
 #include "hook/HookErrors.h"
-#include "platform/ole/Binding.h"
 
 namespace hook {
 
 const ole::MemberTable& tSubcls::Members() const {
-    static const ole::MemberTable table(
-        ModuleName(),
-        {
-            ole::PropertyGet<&tSubcls::MsgResponse>(u"MsgResponse", kDispMsgResponse),
-            ole::PropertyLet<&tSubcls::SetMsgResponse>(u"MsgResponse", kDispMsgResponse, ole::Param(u"RHS")),
-            ole::Method<&tSubcls::WindowProc>(u"WindowProc", kDispWindowProc, ole::Param(u"hwnd"),
-                                              ole::Param(u"imsg"), ole::Param(u"wParam"),
-                                              ole::Param(u"lParam")),
-        });
+    static const ole::MemberTable table = ClientTable(ModuleName());
     return table;
+}
+
+EMsgResponse tSubcls::GetMsgResponse() const {
+    return m_eMsgResponse;
+}
+
+void tSubcls::PutMsgResponse(EMsgResponse value) {
+    m_eMsgResponse = value;
 }
 
 ole::Variant tSubcls::WindowProc(int32_t, int32_t, int32_t, int32_t) {
@@ -24,8 +23,8 @@ ole::Variant tSubcls::WindowProc(int32_t, int32_t, int32_t, int32_t) {
 
 bool tSubcls::IsClient(const ole::Dispatch& object) {
     const ole::MemberTable& members = object.Members();
-    return members.Find(kDispMsgResponse, DISPATCH_PROPERTYGET) &&
-           members.Find(kDispWindowProc, DISPATCH_METHOD);
+    return members.Find(tSubclsIds::kMsgResponse.id, DISPATCH_PROPERTYGET) &&
+           members.Find(tSubclsIds::kWindowProc.id, DISPATCH_METHOD);
 }
 
 } // namespace hook

@@ -1,13 +1,22 @@
 #include "hook/tTimer.h"
 
 #include "hook/HookErrors.h"
-#include "hook/HookTypes.h"
 #include "hook/TimerModule.h"
 #include "platform/ole/Binding.h"
 
 namespace hook {
 
-tTimer::tTimer() : m_events(Members()) {}
+const ole::MemberTable& _tTimer::Table() {
+    using Self = _tTimer;
+    using Sink = tTimerEvents;
+    static const ole::MemberTable table(ModuleName(),
+#define TARN_DECL "hook/tTimerDecl.h"
+#include "platform/ole/decl/Table.h"
+    );
+    return table;
+}
+
+tTimer::tTimer() = default;
 
 tTimer::~tTimer() {
     // A running timer is in a slot and so cannot be destroyed, except when the thread's
@@ -15,33 +24,38 @@ tTimer::~tTimer() {
     m_state.interval = 0;
 }
 
-const ole::MemberTable& tTimer::Members() const {
-    static const ole::MemberTable table(
-        ModuleName(),
-        {
-            ole::PropertyGet<&tTimer::Item>(u"Item", kDispItem),
-            ole::PropertyLet<&tTimer::SetItem>(u"Item", kDispItem, ole::Param(u"vData")),
-            ole::PropertySet<&tTimer::SetItemRef>(u"Item", kDispItem, ole::Param(u"vData")),
-            ole::PropertyGet<&tTimer::Interval>(u"Interval", kDispInterval),
-            ole::PropertyLet<&tTimer::SetInterval>(u"Interval", kDispInterval, ole::Param(u"iIntervalA")),
-            ole::Method<&tTimer::PulseTimer>(u"PulseTimer", kDispPulseTimer),
-            ole::PropertyGet<&tTimer::Tag>(u"Tag", kDispTag),
-            ole::PropertyLet<&tTimer::SetTag>(u"Tag", kDispTag, ole::Param(u"NewTag")),
-        },
-        {
-            ole::Event<&tTimerEvents::ThatTime>(u"ThatTime", kDispThatTime),
-        });
-    return table;
+ole::Variant tTimer::GetItem() const {
+    return m_vItem;
 }
 
-void tTimer::SetInterval(int32_t iIntervalA) {
-    hook::SetInterval(m_state, ole::Ref<tTimer>(this), iIntervalA, ThreadTimers(), PlatformTimers());
+void tTimer::PutItem(ole::Variant value) {
+    m_vItem = std::move(value);
+}
+
+void tTimer::PutRefItem(ole::Variant value) {
+    m_vItem = std::move(value);
+}
+
+int32_t tTimer::GetInterval() const {
+    return m_state.interval;
+}
+
+void tTimer::PutInterval(int32_t value) {
+    SetInterval(m_state, ole::Ref<tTimer>(this), value, ThreadTimers(), PlatformTimers());
 }
 
 void tTimer::PulseTimer() {
     // A handler may drop the owner's last reference.
     ole::Ref<tTimer> keepAlive(this);
     m_events.Raise<&tTimerEvents::ThatTime>();
+}
+
+std::u16string tTimer::GetTag() const {
+    return m_sTag;
+}
+
+void tTimer::PutTag(std::u16string value) {
+    m_sTag = std::move(value);
 }
 
 } // namespace hook

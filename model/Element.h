@@ -5,25 +5,8 @@
 
 class Element final : public _Element {
 public:
-    void PutRegData(const ole::Variant& value) override;
-    void PutRefRegData(const ole::Variant& value) override;
-    [[nodiscard]] ole::Variant GetRegData() const override { return m_vRegData; }
-    void PutItemData(int32_t value) override { m_lItemData = value; }
-    void PutItemType(PLG_TYPE value) override { m_eItemType = value; }
-    [[nodiscard]] PLG_TYPE GetItemType() const override { return m_eItemType; }
-    [[nodiscard]] int32_t GetItemData() const override { return m_lItemData; }
-    void PutHandle(int32_t value) override { m_lHandle = value; }
-    [[nodiscard]] int32_t GetHandle() const override { return m_lHandle; }
-    void PutForeColor(OLE_COLOR value) override { m_clrForeColor = value; }
-    [[nodiscard]] OLE_COLOR GetForeColor() const override { return m_clrForeColor; }
-    [[nodiscard]] OLE_COLOR GetBorderColor() const override { return m_clrBorderColor; }
-    void PutCaption(const std::u16string& value) override { m_sCaption = value; }
-    [[nodiscard]] std::u16string GetCaption() const override { return m_sCaption; }
-    void PutBackColor(OLE_COLOR value) override { m_clrBackColor = value; }
-    void PutBorderColor(OLE_COLOR value) override { m_clrBorderColor = value; }
-    [[nodiscard]] OLE_COLOR GetBackColor() const override { return m_clrBackColor; }
-    [[nodiscard]] RECT GetRectangle() const override { return m_tRectangle; }
-    void PutRectangle(const RECT& value) override { m_tRectangle = value; }
+#define TARN_DECL "model/ElementDecl.h"
+#include "platform/ole/decl/Overrides.h"
 
 private:
     int32_t m_lHandle = 0;

@@ -27,7 +27,7 @@ ole::Ref<_Element> clElements::Add(OLE_COLOR& BackColor, std::u16string& Caption
     return element;
 }
 
-ole::Ref<_Element> clElements::Item(const ole::Variant& vntIndexKey) const {
+ole::Ref<_Element> clElements::GetItem(const ole::Variant& vntIndexKey) const {
     // Every error of the lookup means "no such element"; the caller meets a null reference.
     try {
         return ole::RefCast<_Element>(m_cCol.Item(vntIndexKey).ToObject());
@@ -36,6 +36,14 @@ ole::Ref<_Element> clElements::Item(const ole::Variant& vntIndexKey) const {
     }
 }
 
-ole::Ref<ole::Enumerator> clElements::NewEnum() const {
+int32_t clElements::GetCount() const {
+    return m_cCol.Count();
+}
+
+void clElements::Remove(const ole::Variant& vntIndexKey) {
+    m_cCol.Remove(vntIndexKey);
+}
+
+ole::Ref<ole::Enumerator> clElements::GetNewEnum() const {
     return ole::MakeRef<ole::Enumerator>(m_cCol.Items());
 }

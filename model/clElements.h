@@ -6,13 +6,8 @@
 
 class clElements final : public _clElements {
 public:
-    ole::Ref<_Element> Add(OLE_COLOR& BackColor, std::u16string& Caption, OLE_COLOR& ForeColor,
-                           OLE_COLOR& BorderColor, RECT& Rectangle, int32_t& Handle, int32_t& ItemData,
-                           PLG_TYPE& ItemType, ole::Variant& RegData, std::u16string& sKey) override;
-    [[nodiscard]] ole::Ref<_Element> Item(const ole::Variant& vntIndexKey) const override;
-    [[nodiscard]] int32_t Count() const override { return m_cCol.Count(); }
-    void Remove(const ole::Variant& vntIndexKey) override { m_cCol.Remove(vntIndexKey); }
-    [[nodiscard]] ole::Ref<ole::Enumerator> NewEnum() const override;
+#define TARN_DECL "model/ElementsDecl.h"
+#include "platform/ole/decl/Overrides.h"
 
 private:
     ole::Collection m_cCol;

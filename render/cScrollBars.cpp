@@ -3,7 +3,6 @@
 #include "hook/HookTypes.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/RuntimeError.h"
-#include "platform/ole/Binding.h"
 #include "platform/ole/ClassRegistry.h"
 #include "platform/ole/Errors.h"
 #include "platform/user/User.h"
@@ -48,23 +47,15 @@ cScrollBars::~cScrollBars() {
 }
 
 const ole::MemberTable& cScrollBars::Members() const {
-    static const ole::MemberTable table(
-        u"TarnRgn", {
-                        ole::PropertyGet<&cScrollBars::MsgResponse>(u"MsgResponse", hook::kDispMsgResponse),
-                        ole::PropertyLet<&cScrollBars::SetMsgResponse>(u"MsgResponse", hook::kDispMsgResponse,
-                                                                       ole::Param(u"RHS")),
-                        ole::Method<&cScrollBars::WindowProc>(u"WindowProc", hook::kDispWindowProc,
-                                                              ole::Param(u"hwnd"), ole::Param(u"imsg"),
-                                                              ole::Param(u"wParam"), ole::Param(u"lParam")),
-                    });
+    static const ole::MemberTable table = ClientTable(u"TarnRgn");
     return table;
 }
 
-int32_t cScrollBars::MsgResponse() const {
+hook::EMsgResponse cScrollBars::GetMsgResponse() const {
     return hook::emrPostProcess;
 }
 
-void cScrollBars::SetMsgResponse(int32_t) {}
+void cScrollBars::PutMsgResponse(hook::EMsgResponse) {}
 
 ole::Variant cScrollBars::WindowProc(int32_t, int32_t imsg, int32_t wParam, int32_t) {
     if (imsg != int32_t(WM_HSCROLL) && imsg != int32_t(WM_VSCROLL)) return {};
@@ -107,8 +98,8 @@ void cScrollBars::Initialise() {
 void cScrollBars::AttachMessages() {
     if (!m_hWnd) return;
     if (!m_scls) m_scls = ole::CreateObject(hook::kProgIdScls);
-    Listen(hook::kDispStartListen, WM_HSCROLL);
-    Listen(hook::kDispStartListen, WM_VSCROLL);
+    Listen(hook::tSclsIds::kStartListen.id, WM_HSCROLL);
+    Listen(hook::tSclsIds::kStartListen.id, WM_VSCROLL);
     m_bAttached = true;
 }
 
@@ -116,8 +107,8 @@ void cScrollBars::Detach() {
     if (m_hWnd) {
         if (!m_bNoFlatScrollBars) UninitializeFlatSB(m_hWnd);
         if (m_scls) {
-            Listen(hook::kDispStopListen, WM_HSCROLL);
-            Listen(hook::kDispStopListen, WM_VSCROLL);
+            Listen(hook::tSclsIds::kStopListen.id, WM_HSCROLL);
+            Listen(hook::tSclsIds::kStopListen.id, WM_VSCROLL);
         }
     }
     m_scls = nullptr;

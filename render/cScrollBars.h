@@ -2,14 +2,14 @@
 // A window's horizontal and vertical scroll bars as two value ranges with events, on the
 // flat scroll bars when the system has them and on the ordinary ones otherwise. It hears
 // the window's scroll messages as a client of TarnHook's tScls, which it reaches by ProgID
-// at run time: the object answers the _tSubcls members the hook calls by DISPID.
+// at run time: it implements _tSubcls, whose members the hook calls by DISPID.
 //
 // The range, page and position live in the window's bar; only the small change, the
 // visibility last set and the value last reported are kept here. Events go to one
 // non-owning sink; the owner clears it (SetEventSink(nullptr)) before it goes away, as
 // the hook may still hold this object for the message being dispatched.
 #include "control/TRGNTypes.h"
-#include "platform/ole/Dispatch.h"
+#include "hook/tSubclsInterface.h"
 #include "platform/user/UserDefs.h"
 #include "render/cScrollBarsEvents.h"
 
@@ -18,17 +18,10 @@
 
 namespace rgn {
 
-class cScrollBars final : public ole::Dispatch {
+class cScrollBars final : public hook::_tSubcls {
 public:
     cScrollBars() = default;
     ~cScrollBars() override;
-
-    // _tSubcls, as the hook calls it. The window's own procedure always runs after
-    // WindowProc; setting MsgResponse changes nothing.
-    [[nodiscard]] const ole::MemberTable& Members() const override;
-    [[nodiscard]] int32_t MsgResponse() const;
-    void SetMsgResponse(int32_t response);
-    ole::Variant WindowProc(int32_t hwnd, int32_t imsg, int32_t wParam, int32_t lParam);
 
     void SetEventSink(cScrollBarsEvents* sink) { m_sink = sink; }
 
@@ -60,6 +53,12 @@ public:
     [[nodiscard]] int32_t Value(int32_t bar) const;
     // Raises Change when the window's position moves; the current value does nothing.
     void SetValue(int32_t bar, int32_t lValue);
+
+    // _tSubcls, as the hook calls it. The window's own procedure always runs after
+    // WindowProc; setting MsgResponse changes nothing.
+    [[nodiscard]] const ole::MemberTable& Members() const override;
+#define TARN_DECL "hook/tSubclsDecl.h"
+#include "platform/ole/decl/Overrides.h"
 
 private:
     void Initialise();

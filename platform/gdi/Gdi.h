@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-// Objects.
+// Objects. Every creator, here and below, gives 0 when the table of its kind is full.
 [[nodiscard]] HPEN CreatePen(int style, int width, COLORREF color);
 [[nodiscard]] HBRUSH CreateSolidBrush(COLORREF color);
 [[nodiscard]] HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);

@@ -51,7 +51,9 @@ void ReleaseSelections(gdi::DeviceContext& dc) {
 HDC AddDc(gdi::DeviceContext dc) {
     Objects& objects = Objects::Get();
     dc.pen = dc.brush = dc.font = 0;
-    HDC hdc = objects.dcs.Add(std::move(dc));
+    const std::optional<HDC> made = objects.dcs.Add(std::move(dc));
+    if (!made) return 0;
+    const HDC hdc = *made;
     gdi::DeviceContext& added = *objects.dcs.Get(hdc);
     Swap(objects.pens, added.pen, objects.Stock(BLACK_PEN));
     Swap(objects.brushes, added.brush, objects.Stock(WHITE_BRUSH));
@@ -76,12 +78,13 @@ template <class T> BOOL DeleteFrom(core::HandleTable<T>& table, HGDIOBJ h) {
 
 HPEN CreatePen(int style, int width, COLORREF color) {
     if (style < PS_SOLID || style > PS_INSIDEFRAME) return 0;
-    return Objects::Get().pens.Add(
-        gdi::Pen{{}, style == PS_NULL ? PS_NULL : PS_SOLID, width > 1 ? width : 1, color});
+    return Objects::Get()
+        .pens.Add(gdi::Pen{{}, style == PS_NULL ? PS_NULL : PS_SOLID, width > 1 ? width : 1, color})
+        .value_or(0);
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-    return Objects::Get().brushes.Add(gdi::Brush{{}, BS_SOLID, color, 0});
+    return Objects::Get().brushes.Add(gdi::Brush{{}, BS_SOLID, color, 0}).value_or(0);
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
@@ -90,10 +93,12 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
     case BS_SOLID:
         return CreateSolidBrush(brush->lbColor);
     case BS_NULL:
-        return Objects::Get().brushes.Add(gdi::Brush{{}, BS_NULL, 0, 0});
+        return Objects::Get().brushes.Add(gdi::Brush{{}, BS_NULL, 0, 0}).value_or(0);
     case BS_HATCHED:
         if (brush->lbHatch > uintptr_t(HS_DIAGCROSS)) return 0;
-        return Objects::Get().brushes.Add(gdi::Brush{{}, BS_HATCHED, brush->lbColor, int(brush->lbHatch)});
+        return Objects::Get()
+            .brushes.Add(gdi::Brush{{}, BS_HATCHED, brush->lbColor, int(brush->lbHatch)})
+            .value_or(0);
     default:
         return 0;
     }
@@ -103,7 +108,7 @@ HFONT CreateFontIndirectA(const LOGFONTA* font) {
     if (!font) return 0;
     gdi::Font record{{}, *font, nullptr};
     record.logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
-    return Objects::Get().fonts.Add(std::move(record));
+    return Objects::Get().fonts.Add(std::move(record)).value_or(0);
 }
 
 HGDIOBJ GetStockObject(int index) {
@@ -158,8 +163,9 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     if (cx == 0 || cy == 0) cx = cy = 1;
     if (cx > kMaxBitmapSide || cy > kMaxBitmapSide || int64_t(cx) * cy > kMaxBitmapPixels) return 0;
     try {
-        return Objects::Get().bitmaps.Add(
-            gdi::Bitmap{{}, cx, cy, std::vector<uint32_t>(size_t(cx) * size_t(cy), 0), 0});
+        return Objects::Get()
+            .bitmaps.Add(gdi::Bitmap{{}, cx, cy, std::vector<uint32_t>(size_t(cx) * size_t(cy), 0), 0})
+            .value_or(0);
     } catch (const std::bad_alloc&) {
         return 0;
     }

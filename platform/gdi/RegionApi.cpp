@@ -15,9 +15,6 @@ core::HandleTable<Region>& Table() {
     return table;
 }
 
-// Handles carry a 20-bit slot index; the last index is never issued.
-constexpr size_t kMaxLiveRegions = (size_t(1) << 20) - 1;
-
 // Builds and stores a region; 0 when the coordinates are out of range or memory runs out.
 template <class Build> HRGN Create(bool inRange, Build&& build) {
     if (!inRange) return 0;
@@ -50,9 +47,8 @@ Region* LookupRegion(HRGN region) {
 }
 
 HRGN AdoptRegion(Region region) {
-    if (Table().LiveCount() >= kMaxLiveRegions) return 0;
     try {
-        return Table().Add(std::move(region));
+        return Table().Add(std::move(region)).value_or(0);
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -64,6 +60,12 @@ bool DestroyRegion(HRGN region) {
 
 size_t LiveRegionCount() {
     return Table().LiveCount();
+}
+
+uint32_t SetRegionCapacity(uint32_t capacity) {
+    const uint32_t previous = Table().Capacity();
+    Table().SetCapacity(capacity);
+    return previous;
 }
 
 } // namespace gdi

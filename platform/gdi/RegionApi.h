@@ -1,11 +1,13 @@
 #pragma once
 // The region calls of the drawing services and the table of region handles.
-// Creation takes 27-bit signed coordinates and returns 0 beyond them; a stale,
-// foreign or wrong-kind handle makes a call fail (0 / ERROR) and touch nothing.
+// Creation takes 27-bit signed coordinates and returns 0 beyond them and when the
+// table is full; a stale, foreign or wrong-kind handle makes a call fail (0 / ERROR)
+// and touch nothing.
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Region.h"
 
 #include <cstddef>
+#include <cstdint>
 
 // Corners in either order; a zero width or height gives an empty region.
 [[nodiscard]] HRGN CreateRectRgn(int left, int top, int right, int bottom);
@@ -32,10 +34,13 @@ namespace gdi {
 
 // nullptr for 0 and for a stale, foreign or wrong-kind handle.
 [[nodiscard]] Region* LookupRegion(HRGN region);
-// Puts a region into the table; 0 only when the table cannot grow.
+// Puts a region into the table; 0 when the table is full or memory runs out.
 [[nodiscard]] HRGN AdoptRegion(Region region);
 // Frees the region; false for a handle that names none.
 bool DestroyRegion(HRGN region);
 [[nodiscard]] size_t LiveRegionCount();
+// The most regions that live at once (at most 2^20, the default); returns the previous
+// value. Lets tests reach a full table without a million regions.
+uint32_t SetRegionCapacity(uint32_t capacity);
 
 } // namespace gdi

@@ -16,21 +16,6 @@ namespace host {
 
 class ExtenderObject;
 
-// The extender's dispatch identifiers, in the container's range.
-enum ExtenderDispId : DISPID {
-    kDispExtName = DISPID(0x80010000),
-    kDispExtIndex = DISPID(0x80010001),
-    kDispExtTag = DISPID(0x80010005),
-    kDispExtVisible = DISPID(0x80010007),
-    kDispExtEnabled = DISPID(0x80010009),
-    kDispExtObject = DISPID(0x80010020),
-    kDispExtLeft = DISPID(0x80010100),
-    kDispExtTop = DISPID(0x80010101),
-    kDispExtWidth = DISPID(0x80010102),
-    kDispExtHeight = DISPID(0x80010103),
-    kDispExtMove = DISPID(0x80010200),
-};
-
 class ControlSite : public Control {
 public:
     explicit ControlSite(ole::Ref<UserControl> control);

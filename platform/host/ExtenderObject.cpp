@@ -10,29 +10,11 @@ ExtenderObject::ExtenderObject(ControlSite& site, ole::Ref<ole::Dispatch> contro
     : m_site(&site), m_control(std::move(control)) {}
 
 const ole::MemberTable& ExtenderObject::Members() const {
-    using E = ExtenderObject;
-    static const ole::MemberTable table(
-        u"Extender", {
-                         ole::PropertyGet<&E::Name>(u"Name", kDispExtName),
-                         ole::PropertyGet<&E::Index>(u"Index", kDispExtIndex),
-                         ole::PropertyGet<&E::Tag>(u"Tag", kDispExtTag),
-                         ole::PropertyLet<&E::SetTag>(u"Tag", kDispExtTag),
-                         ole::PropertyGet<&E::Visible>(u"Visible", kDispExtVisible),
-                         ole::PropertyLet<&E::SetVisible>(u"Visible", kDispExtVisible),
-                         ole::PropertyGet<&E::Enabled>(u"Enabled", kDispExtEnabled),
-                         ole::PropertyLet<&E::SetEnabled>(u"Enabled", kDispExtEnabled),
-                         ole::PropertyGet<&E::Object>(u"Object", kDispExtObject),
-                         ole::PropertyGet<&E::Left>(u"Left", kDispExtLeft),
-                         ole::PropertyLet<&E::SetLeft>(u"Left", kDispExtLeft),
-                         ole::PropertyGet<&E::Top>(u"Top", kDispExtTop),
-                         ole::PropertyLet<&E::SetTop>(u"Top", kDispExtTop),
-                         ole::PropertyGet<&E::Width>(u"Width", kDispExtWidth),
-                         ole::PropertyLet<&E::SetWidth>(u"Width", kDispExtWidth),
-                         ole::PropertyGet<&E::Height>(u"Height", kDispExtHeight),
-                         ole::PropertyLet<&E::SetHeight>(u"Height", kDispExtHeight),
-                         ole::Method<&E::Move>(u"Move", kDispExtMove, ole::Param(u"Left"), ole::Opt(u"Top"),
-                                               ole::Opt(u"Width"), ole::Opt(u"Height")),
-                     });
+    using Self = ExtenderObject;
+    static const ole::MemberTable table(u"Extender",
+#define TARN_DECL "platform/host/ExtenderDecl.h"
+#include "platform/ole/decl/Table.h"
+    );
     return table;
 }
 
@@ -52,52 +34,56 @@ ControlSite& ExtenderObject::Site() const {
     return *m_site;
 }
 
-std::u16string ExtenderObject::Name() const {
+ole::Ref<ole::Dispatch> ExtenderObject::GetObject() const {
+    return m_control;
+}
+
+std::u16string ExtenderObject::GetName() const {
     return Site().Name();
 }
-int16_t ExtenderObject::Index() const {
+int16_t ExtenderObject::GetIndex() const {
     return Site().Index();
 }
-std::u16string ExtenderObject::Tag() const {
+std::u16string ExtenderObject::GetTag() const {
     return Site().Tag;
 }
-void ExtenderObject::SetTag(std::u16string tag) {
+void ExtenderObject::PutTag(std::u16string tag) {
     Site().Tag = std::move(tag);
 }
-bool ExtenderObject::Visible() const {
+bool ExtenderObject::GetVisible() const {
     return Site().Visible();
 }
-void ExtenderObject::SetVisible(bool visible) {
+void ExtenderObject::PutVisible(bool visible) {
     Site().SetVisible(visible);
 }
-bool ExtenderObject::Enabled() const {
+bool ExtenderObject::GetEnabled() const {
     return Site().Enabled();
 }
-void ExtenderObject::SetEnabled(bool enabled) {
+void ExtenderObject::PutEnabled(bool enabled) {
     Site().SetEnabled(enabled);
 }
-float ExtenderObject::Left() const {
+float ExtenderObject::GetLeft() const {
     return Site().Left();
 }
-void ExtenderObject::SetLeft(float twips) {
+void ExtenderObject::PutLeft(float twips) {
     Site().SetLeft(twips);
 }
-float ExtenderObject::Top() const {
+float ExtenderObject::GetTop() const {
     return Site().Top();
 }
-void ExtenderObject::SetTop(float twips) {
+void ExtenderObject::PutTop(float twips) {
     Site().SetTop(twips);
 }
-float ExtenderObject::Width() const {
+float ExtenderObject::GetWidth() const {
     return Site().Width();
 }
-void ExtenderObject::SetWidth(float twips) {
+void ExtenderObject::PutWidth(float twips) {
     Site().SetWidth(twips);
 }
-float ExtenderObject::Height() const {
+float ExtenderObject::GetHeight() const {
     return Site().Height();
 }
-void ExtenderObject::SetHeight(float twips) {
+void ExtenderObject::PutHeight(float twips) {
     Site().SetHeight(twips);
 }
 

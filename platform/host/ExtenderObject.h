@@ -1,6 +1,6 @@
 #pragma once
 // The late-bound face of a sited control: the extender's own members answer first
-// (ExtenderDispId), everything else goes to the control, events included. Once the
+// (ExtenderIds), everything else goes to the control, events included. Once the
 // site is gone, the extender's members fail with error 364 and the control's still work.
 #include "platform/ole/Dispatch.h"
 
@@ -20,25 +20,9 @@ public:
 
     void Detach() { m_site = nullptr; }
 
-    // Members (through the table).
-    [[nodiscard]] std::u16string Name() const;
-    [[nodiscard]] int16_t Index() const;
-    [[nodiscard]] std::u16string Tag() const;
-    void SetTag(std::u16string tag);
-    [[nodiscard]] bool Visible() const;
-    void SetVisible(bool visible);
-    [[nodiscard]] bool Enabled() const;
-    void SetEnabled(bool enabled);
-    [[nodiscard]] ole::Ref<ole::Dispatch> Object() const { return m_control; }
-    [[nodiscard]] float Left() const;
-    void SetLeft(float twips);
-    [[nodiscard]] float Top() const;
-    void SetTop(float twips);
-    [[nodiscard]] float Width() const;
-    void SetWidth(float twips);
-    [[nodiscard]] float Height() const;
-    void SetHeight(float twips);
-    void Move(float left, ole::Variant top, ole::Variant width, ole::Variant height);
+    // The extender's own members, through the table; expanded from ExtenderDecl.h.
+#define TARN_DECL "platform/host/ExtenderDecl.h"
+#include "platform/ole/decl/Members.h"
 
 private:
     [[nodiscard]] ControlSite& Site() const;

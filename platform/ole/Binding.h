@@ -1,8 +1,9 @@
 #pragma once
 // Builds member-table entries from the typed C++ interface: the parameter and result
 // types and the by-reference flags come from the member function's signature, so the
-// table and the C++ interface describe the same object. A class's table reads like
+// table and the C++ interface describe the same object. An entry reads like
 //   ole::Method<&_Thing::Draw>(u"Draw", 0x60030015, ole::Opt(u"bRebuild", false))
+// and platform/ole/decl/Table.h writes them from an interface's declaration.
 // A non-const reference parameter is by reference: a caller's ByRef argument is
 // converted in, and a value the member changed is written back after the call (also
 // when the member raised, as a real reference would have seen the change).

@@ -1,8 +1,10 @@
 #pragma once
-// The one description of a class's automation surface: its members (name, DISPID, kind,
-// parameters, the C++ code that runs them) and its events. Invoke, GetIDsOfNames, the
-// event raisers and the C entry point all read this table; Binding.h builds its entries
-// from the typed C++ interface, so the two cannot drift apart.
+// The run-time description of a class's automation surface: its members (name, DISPID,
+// kind, parameters, the C++ code that runs them) and its events. Invoke, GetIDsOfNames,
+// the event raisers and the C entry point all read this table. platform/ole/decl/Table.h
+// expands its entries from the interface's declaration, the one the typed C++ interface
+// comes from, and Binding.h reads the types from that interface's signatures.
+#include "platform/ole/MemberIds.h"
 #include "platform/ole/Types.h"
 #include "platform/ole/Variant.h"
 
@@ -15,13 +17,6 @@ namespace ole {
 
 class CallFrame;
 class Dispatch;
-
-enum class MemberKind : uint16_t {
-    Method = DISPATCH_METHOD,
-    Get = DISPATCH_PROPERTYGET,
-    Let = DISPATCH_PROPERTYPUT,
-    Set = DISPATCH_PROPERTYPUTREF,
-};
 
 struct ParamInfo {
     std::u16string name;

@@ -17,9 +17,10 @@ std::string FoldCase(std::string_view text) {
 }
 
 HWND Desktop::Add(Window window) {
-    HWND h = m_windows.Add(std::move(window));
-    m_windows.Get(h)->self = h;
-    return h;
+    const std::optional<HWND> h = m_windows.Add(std::move(window));
+    if (!h) return 0;
+    m_windows.Get(*h)->self = *h;
+    return *h;
 }
 
 void Desktop::Remove(HWND hwnd) {

@@ -18,6 +18,7 @@ public:
     static Desktop& Get();
 
     [[nodiscard]] Window* Find(HWND hwnd) { return m_windows.Get(hwnd); }
+    // 0 when the window table is full.
     [[nodiscard]] HWND Add(Window window);
     void Remove(HWND hwnd);
     [[nodiscard]] size_t LiveCount() const { return m_windows.LiveCount(); }

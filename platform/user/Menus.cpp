@@ -38,7 +38,7 @@ using user::MenuItem;
 HMENU Create(bool popup) {
     Menu m;
     m.popup = popup;
-    return user::Menus().Add(std::move(m));
+    return user::Menus().Add(std::move(m)).value_or(0);
 }
 
 // The entry a position or command names; submenus are searched by command.

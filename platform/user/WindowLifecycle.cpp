@@ -17,6 +17,7 @@ using user::Window;
 constexpr DWORD kErrorClassExists = 1410;
 constexpr DWORD kErrorNoClass = 1407;
 constexpr DWORD kErrorChildWithoutParent = 1406;
+constexpr DWORD kErrorNoMoreHandles = 1158;
 constexpr int kDefaultX = 20, kDefaultY = 20, kDefaultWidth = 480, kDefaultHeight = 360;
 
 bool IsAtomName(const char* name) {
@@ -126,6 +127,10 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
         }
     }
     HWND hwnd = d.Add(std::move(w));
+    if (!hwnd) {
+        SetLastError(kErrorNoMoreHandles);
+        return 0;
+    }
     Window* created = d.Find(hwnd);
     if (user::Menu* m = user::FindMenu(created->menu)) m->window = hwnd;
     auto& siblings = d.SiblingsOf(*created);

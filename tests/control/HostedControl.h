@@ -64,7 +64,7 @@ inline ole::Variant Points(std::vector<POINTAPI> points, int32_t lowerBound = 0)
 }
 
 inline ole::Ref<_Element> ElementOf(TRGN& control, int32_t index) {
-    return control.GetElements()->Item(ole::Variant(index));
+    return control.GetElements()->GetItem(ole::Variant(index));
 }
 
 inline RECT RegionBox(HRGN region) {

@@ -82,7 +82,7 @@ TEST_F(Elements, DrawOrderAfterAddingBringingToFrontAndDeleting) {
         EXPECT_EQ(d.DrawOrder(), k.order) << k.deleted;
         EXPECT_EQ(Captions(d), k.captions);
         EXPECT_EQ(d.GetElementsCount(), 3);
-        EXPECT_EQ(d.GetElements()->Count(), 3);
+        EXPECT_EQ(d.GetElements()->GetCount(), 3);
     }
     TRGN& last = WithRectangles(1);
     EXPECT_TRUE(last.DeleteElement(1));
@@ -174,7 +174,7 @@ TEST_F(Elements, AddElementRules) {
         EXPECT_EQ(e->GetHandle() != 0, k.kind != PLG_TYPE(7)) << k.what;
     }
     EXPECT_EQ(c.GetElementsCount(), count);
-    EXPECT_EQ(c.GetElements()->Count(), count);
+    EXPECT_EQ(c.GetElements()->GetCount(), count);
     EXPECT_EQ(int32_t(c.DrawOrder().size()), count);
 }
 
@@ -184,7 +184,7 @@ TEST_F(Elements, KeysAreUnique) {
     EXPECT_TRUE(AddElement(c, plgRectangle, ole::Variant::Missing(), u"park"));
     EXPECT_FALSE(AddElement(c, plgRectangle, ole::Variant::Missing(), u"PARK"));
     EXPECT_EQ(c.GetElementsCount(), 1);
-    EXPECT_EQ(c.GetElements()->Item(ole::Variant(u"Park")), ElementOf(c, 1));
+    EXPECT_EQ(c.GetElements()->GetItem(ole::Variant(u"Park")), ElementOf(c, 1));
 }
 
 TEST_F(Elements, ZoomScalesEveryCoordinateHalfToEven) {

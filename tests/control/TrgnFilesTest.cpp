@@ -1,10 +1,12 @@
 // Maps through a hosted control: map files and data strings.
 #include "HostedControl.h"
 #include "control/DataString.h"
+#include "control/MapFile.h"
 #include "platform/core/CodePage.h"
 #include "tests/control/Records.h"
 #include "tests/support/TempFolder.h"
 
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,6 +124,64 @@ TEST_F(Maps, LineFeedsAloneDoNotEndALine) {
     EXPECT_TRUE(c.FileRead(name));
     ASSERT_EQ(c.GetElementsCount(), 1);
     EXPECT_EQ(ElementOf(c, 1)->GetCaption(), u"A");
+}
+
+// A region table with room for kRoom more regions than live now, for the test's length.
+class RegionRoom {
+public:
+    static constexpr int32_t kRoom = 40;
+    RegionRoom() : m_previous(gdi::SetRegionCapacity(uint32_t(gdi::LiveRegionCount()) + kRoom)) {}
+    ~RegionRoom() { gdi::SetRegionCapacity(m_previous); }
+
+    // One-pixel rectangles in a row, pixel (i, 0) for element i + 1.
+    static std::vector<ElementRecord> Row(int32_t count) {
+        std::vector<ElementRecord> row;
+        for (int32_t x = 0; x < count; ++x)
+            row.push_back(rgn_test::Record(plgRectangle, {{x, 0}, {x + 1, 1}}));
+        return row;
+    }
+
+    // The first kRoom elements each own the region of their pixel at the zoom; the rest hold 0.
+    static void ExpectOwnRegionsOrNone(TRGN& c, int32_t zoom) {
+        std::set<HRGN> seen;
+        for (int32_t i = 1; i <= c.GetElementsCount(); ++i) {
+            SCOPED_TRACE(testing::Message() << "element " << i << " at zoom " << zoom);
+            const HRGN region = ElementOf(c, i)->GetHandle();
+            if (i > kRoom) {
+                EXPECT_EQ(region, 0u);
+                continue;
+            }
+            ASSERT_NE(region, 0u);
+            EXPECT_TRUE(seen.insert(region).second) << "shared";
+            EXPECT_EQ(RegionBox(region), (RECT{(i - 1) * zoom, 0, i * zoom, zoom}));
+        }
+    }
+
+private:
+    uint32_t m_previous;
+};
+
+// More elements than regions: those past the room hold 0 and the reading reports it, the
+// others keep regions of their own through a zoom; nothing is left behind.
+TEST_F(Maps, AMapPastTheRegionTableFailsToReadAndSharesNoRegion) {
+    TRGN& c = Place();
+    const RegionRoom room;
+    std::u16string full = Wide(folder / "full.rgn"), past = Wide(folder / "past.rgn");
+    support::WriteBytes(folder / "full.rgn", rgn::FormatMapFile(RegionRoom::Row(RegionRoom::kRoom)));
+    support::WriteBytes(folder / "past.rgn", rgn::FormatMapFile(RegionRoom::Row(RegionRoom::kRoom + 10)));
+
+    EXPECT_TRUE(c.FileRead(full));
+    RegionRoom::ExpectOwnRegionsOrNone(c, 1);
+    EXPECT_FALSE(c.FileRead(past));
+    ASSERT_EQ(c.GetElementsCount(), RegionRoom::kRoom + 10);
+    RegionRoom::ExpectOwnRegionsOrNone(c, 1);
+    c.PutZoomFactor(2); // each old region goes before its new one is made
+    RegionRoom::ExpectOwnRegionsOrNone(c, 2);
+
+    // The data string skips the step as it skips any other.
+    c.PutZoomFactor(1);
+    EXPECT_TRUE(c.SetPLGData(rgn::FormatPLGData(RegionRoom::Row(RegionRoom::kRoom + 10))).IsEmpty());
+    RegionRoom::ExpectOwnRegionsOrNone(c, 1);
 }
 
 class FailedSave : public Maps {

@@ -1,5 +1,7 @@
 // A host that knows the region control only by its ProgID and its dispatch identifiers:
 // it links nothing but the platform, places the control on a form and calls it through Invoke.
+#include "control/TRGNIds.h"
+#include "model/ElementIds.h"
 #include "platform/core/CodePage.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/host/ControlSite.h"
@@ -13,30 +15,12 @@
 
 namespace {
 
-enum : DISPID {
-    kElements = 0x4003001D,
-    kGetActiveWidth = 0x60030051,
-    kElementsCount = 0x6803000C,
-    kFileName = 0x6803000B,
-    kFileRead = 0x60030021,
-    kZoomFactor = 0x68030009,
-    kEditMode = 0x68030008,
-    kDeleteElement = 0x60030042,
-    kAddElement = 0x60030043,
-    kEnableEdit = 0x68030007,
-    kSelectedElement = 0x6803000A,
-    kSelectElement = 0x60030025,
-    kSelectedChange = 3,
-};
-constexpr DISPID kCount = 0x68030000;  // of the element collection
-constexpr DISPID kHandle = 0x68030005; // of an element
-
 // Remembers the SelectedChange events a late-bound host would receive.
 class EventLog : public ole::Dispatch {
 public:
     HRESULT Invoke(DISPID id, uint16_t, std::span<ole::Variant> args, ole::Variant*,
                    ole::ErrorInfo*) noexcept override {
-        if (id == kSelectedChange)
+        if (id == TRGNIds::kEvSelectedChange.id)
             changes.push_back(std::to_string(args[0].ToInt32()) + ">" + std::to_string(args[1].ToInt32()));
         return S_OK;
     }
@@ -65,49 +49,55 @@ TEST_F(Host, DrivesTheControlByDispatchIdentifiers) {
     auto log = ole::MakeRef<EventLog>();
     const uint32_t cookie = trgn->Events()->Connect(log);
 
-    Call(trgn.Get(), kFileName, DISPATCH_PROPERTYPUT,
+    Call(trgn.Get(), TRGNIds::kFileName.id, DISPATCH_PROPERTYPUT,
          {ole::Variant(core::Utf8ToWide((folder / "Test1.rgn").string()))});
     ole::Variant name{std::u16string()};
-    EXPECT_TRUE(Call(trgn.Get(), kFileRead, DISPATCH_METHOD, {ole::Variant::ByRef(name)}).ToBool());
-    EXPECT_EQ(name.ToString(), Call(trgn.Get(), kFileName, DISPATCH_PROPERTYGET).ToString());
-    EXPECT_EQ(Call(trgn.Get(), kElementsCount, DISPATCH_PROPERTYGET).ToInt32(), 2);
+    EXPECT_TRUE(
+        Call(trgn.Get(), TRGNIds::kFileRead.id, DISPATCH_METHOD, {ole::Variant::ByRef(name)}).ToBool());
+    EXPECT_EQ(name.ToString(), Call(trgn.Get(), TRGNIds::kFileName.id, DISPATCH_PROPERTYGET).ToString());
+    EXPECT_EQ(Call(trgn.Get(), TRGNIds::kElementsCount.id, DISPATCH_PROPERTYGET).ToInt32(), 2);
 
-    Call(trgn.Get(), kZoomFactor, DISPATCH_PROPERTYPUT, {ole::Variant(2.0)});
-    ole::Ref<ole::Dispatch> elements = Call(trgn.Get(), kElements, DISPATCH_PROPERTYGET).ToObject();
-    ole::Ref<ole::Dispatch> lake =
-        Call(elements.Get(), DISPID_VALUE, DISPATCH_PROPERTYGET | DISPATCH_METHOD, {ole::Variant(int32_t(1))})
-            .ToObject();
+    Call(trgn.Get(), TRGNIds::kZoomFactor.id, DISPATCH_PROPERTYPUT, {ole::Variant(2.0)});
+    ole::Ref<ole::Dispatch> elements =
+        Call(trgn.Get(), TRGNIds::kElements.id, DISPATCH_PROPERTYGET).ToObject();
+    ole::Ref<ole::Dispatch> lake = Call(elements.Get(), clElementsIds::kItem.id,
+                                        DISPATCH_PROPERTYGET | DISPATCH_METHOD, {ole::Variant(int32_t(1))})
+                                       .ToObject();
     RECT box{};
-    GetRgnBox(HRGN(Call(lake.Get(), kHandle, DISPATCH_PROPERTYGET).ToInt32()), &box);
+    GetRgnBox(HRGN(Call(lake.Get(), ElementIds::kHandle.id, DISPATCH_PROPERTYGET).ToInt32()), &box);
     EXPECT_EQ(box, (RECT{0, 0, 100, 100}));
 
     // Adding needs edit mode, which the permission alone does not switch on.
     auto add = [&] {
         ole::Variant kind(int32_t(4)), caption(u"New"), data(int32_t(0)), back(int32_t(0xFFFFFF)),
             fore(int32_t(0)), border(int32_t(0xFF));
-        return Call(trgn.Get(), kAddElement, DISPATCH_METHOD,
+        return Call(trgn.Get(), TRGNIds::kAddElement.id, DISPATCH_METHOD,
                     {ole::Variant::ByRef(kind), ole::Variant::ByRef(caption), ole::Variant::ByRef(data),
                      ole::Variant::ByRef(back), ole::Variant::ByRef(fore), ole::Variant::ByRef(border)})
             .ToBool();
     };
-    Call(trgn.Get(), kEnableEdit, DISPATCH_PROPERTYPUT, {ole::Variant(true)});
+    Call(trgn.Get(), TRGNIds::kEnableEdit.id, DISPATCH_PROPERTYPUT, {ole::Variant(true)});
     EXPECT_FALSE(add());
-    Call(trgn.Get(), kEditMode, DISPATCH_PROPERTYPUT, {ole::Variant(true)});
+    Call(trgn.Get(), TRGNIds::kEditMode.id, DISPATCH_PROPERTYPUT, {ole::Variant(true)});
     EXPECT_TRUE(add());
-    EXPECT_EQ(Call(elements.Get(), kCount, DISPATCH_PROPERTYGET).ToInt32(), 3);
+    EXPECT_EQ(Call(elements.Get(), clElementsIds::kCount.id, DISPATCH_PROPERTYGET).ToInt32(), 3);
 
-    Call(trgn.Get(), kSelectElement, DISPATCH_METHOD, {ole::Variant(int32_t(2))});
-    EXPECT_TRUE(Call(trgn.Get(), kDeleteElement, DISPATCH_METHOD, {ole::Variant(int32_t(1))}).ToBool());
-    EXPECT_EQ(Call(trgn.Get(), kSelectedElement, DISPATCH_PROPERTYGET).ToInt32(), 1); // it moved down
-    EXPECT_FALSE(Call(trgn.Get(), kDeleteElement, DISPATCH_METHOD, {ole::Variant(int32_t(0))}).ToBool());
-    EXPECT_EQ(Call(trgn.Get(), kElementsCount, DISPATCH_PROPERTYGET).ToInt32(), 2);
+    Call(trgn.Get(), TRGNIds::kSelectElement.id, DISPATCH_METHOD, {ole::Variant(int32_t(2))});
+    EXPECT_TRUE(
+        Call(trgn.Get(), TRGNIds::kDeleteElement.id, DISPATCH_METHOD, {ole::Variant(int32_t(1))}).ToBool());
+    EXPECT_EQ(Call(trgn.Get(), TRGNIds::kSelectedElement.id, DISPATCH_PROPERTYGET).ToInt32(),
+              1); // it moved down
+    EXPECT_FALSE(
+        Call(trgn.Get(), TRGNIds::kDeleteElement.id, DISPATCH_METHOD, {ole::Variant(int32_t(0))}).ToBool());
+    EXPECT_EQ(Call(trgn.Get(), TRGNIds::kElementsCount.id, DISPATCH_PROPERTYGET).ToInt32(), 2);
     // The collection the host holds is the control's: it lost the first element too.
-    EXPECT_EQ(Call(elements.Get(), kCount, DISPATCH_PROPERTYGET).ToInt32(), 2);
+    EXPECT_EQ(Call(elements.Get(), clElementsIds::kCount.id, DISPATCH_PROPERTYGET).ToInt32(), 2);
 
     // A member of a later subsystem answers error 438.
     std::vector<ole::Variant> none;
     ole::ErrorInfo error;
-    EXPECT_EQ(trgn->Invoke(kGetActiveWidth, DISPATCH_METHOD, none, nullptr, &error), DISP_E_EXCEPTION);
+    EXPECT_EQ(trgn->Invoke(TRGNIds::kGetActiveWidth.id, DISPATCH_METHOD, none, nullptr, &error),
+              DISP_E_EXCEPTION);
     EXPECT_EQ(error.number, 438);
 
     EXPECT_EQ(log->changes, (std::vector<std::string>{"0>2"})); // moving down is no change

@@ -45,7 +45,7 @@ TEST_F(ControlState, NewControlHasItsPropertyDefaults) {
     EXPECT_EQ(c.GetSelectedElement(), 0);
     EXPECT_EQ(c.GetElementsCount(), 0);
     ASSERT_TRUE(c.GetElements());
-    EXPECT_EQ(c.GetElements()->Count(), 0);
+    EXPECT_EQ(c.GetElements()->GetCount(), 0);
     EXPECT_TRUE(c.DrawOrder().empty());
     EXPECT_EQ(c.GetBackgroundPicture(), nullptr);
     // A new instance takes the host's font.

@@ -1,4 +1,5 @@
 #include "RuntimeFixture.h"
+#include "hook/tSubclsInterface.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -25,31 +26,25 @@ LRESULT OriginalProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
-// A hook client written in the host: it answers the members of _tSubcls.
-class Client : public ole::Dispatch {
+// A hook client written in the host: it implements _tSubcls from the library's header.
+class Client : public hook::_tSubcls {
 public:
     const ole::MemberTable& Members() const override {
-        static const ole::MemberTable table(
-            u"HookHost",
-            {
-                ole::PropertyGet<&Client::MsgResponse>(u"MsgResponse", hook::kDispMsgResponse),
-                ole::PropertyLet<&Client::SetMsgResponse>(u"MsgResponse", hook::kDispMsgResponse),
-                ole::Method<&Client::WindowProc>(u"WindowProc", hook::kDispWindowProc),
-            });
+        static const ole::MemberTable table = ClientTable(u"HookHost");
         return table;
     }
-    int32_t MsgResponse() {
+    hook::EMsgResponse GetMsgResponse() const override {
         if (onResponse) onResponse();
         return response;
     }
-    void SetMsgResponse(int32_t value) { response = value; }
-    Variant WindowProc(int32_t hwnd, int32_t imsg, int32_t wParam, int32_t lParam) {
+    void PutMsgResponse(hook::EMsgResponse value) override { response = value; }
+    Variant WindowProc(int32_t hwnd, int32_t imsg, int32_t wParam, int32_t lParam) override {
         calls.push_back({hwnd, imsg, wParam, lParam});
         if (onCall) onCall();
         return result;
     }
 
-    int32_t response = hook::emrConsume;
+    hook::EMsgResponse response = hook::emrConsume;
     Variant result;
     std::function<void()> onCall;
     std::function<void()> onResponse;
@@ -83,15 +78,16 @@ protected:
         return h;
     }
     void Start(const Ref<ole::Dispatch>& client, HWND h, UINT msg) {
-        ole::CallMember(scls.Get(), hook::kDispStartListen, DISPATCH_METHOD,
+        ole::CallMember(scls.Get(), hook::tSclsIds::kStartListen.id, DISPATCH_METHOD,
                         {Variant(client), Variant(int32_t(h)), Variant(int32_t(msg))});
     }
     void Stop(const Ref<ole::Dispatch>& client, HWND h, UINT msg) {
-        ole::CallMember(scls.Get(), hook::kDispStopListen, DISPATCH_METHOD,
+        ole::CallMember(scls.Get(), hook::tSclsIds::kStopListen.id, DISPATCH_METHOD,
                         {Variant(client), Variant(int32_t(h)), Variant(int32_t(msg))});
     }
     int32_t CurrentMessage() {
-        return ole::CallMember(scls.Get(), hook::kDispCurrentMessage, DISPATCH_PROPERTYGET).ToInt32();
+        return ole::CallMember(scls.Get(), hook::tSclsIds::kCurrentMessage.id, DISPATCH_PROPERTYGET)
+            .ToInt32();
     }
     [[nodiscard]] HANDLE Prop(HWND h, const std::string& name) { return GetPropA(h, name.c_str()); }
     [[nodiscard]] std::string Name(HWND h) { return std::to_string(int32_t(h)); }
@@ -105,7 +101,7 @@ TEST_F(Hook, TheServiceIsOneObjectPerThreadAndTheClientClassIsNotCreatable) {
     EXPECT_EQ(ole::CreateObject(u"tarnhook.TSCLS"), scls);
     DISPID id = 0;
     EXPECT_EQ(scls->GetIDsOfNames(u"startlisten", id), S_OK);
-    EXPECT_EQ(id, hook::kDispStartListen);
+    EXPECT_EQ(id, hook::tSclsIds::kStartListen.id);
     auto refused = Outcome([] { (void)ole::CreateObject(hook::kProgIdSubcls); });
     EXPECT_EQ(refused.number, ole::kErrCantCreateObject);
     EXPECT_NE(refused.description.find(u"TarnHook.tSubcls"), std::u16string::npos);
@@ -142,7 +138,7 @@ TEST_F(Hook, ResponsesChooseWhoseResultWins) {
     Start(first, hwnd, kMsg);
     Start(last, hwnd, kMsg);
     struct Case {
-        int32_t first, last;
+        hook::EMsgResponse first, last;
         LRESULT result;
         size_t originalCalls;
     };
@@ -198,7 +194,8 @@ TEST_F(Hook, RefusalsCarryTheLibrarysNumbersAndLeaveTheWindowAlone) {
     std::vector<Variant> args{Variant(Ref<ole::Dispatch>(client)), Variant(int32_t(hwnd)),
                               Variant(int32_t(kMsg))};
     ole::ErrorInfo error;
-    EXPECT_EQ(scls->Invoke(hook::kDispStartListen, DISPATCH_METHOD, args, nullptr, &error), DISP_E_EXCEPTION);
+    EXPECT_EQ(scls->Invoke(hook::tSclsIds::kStartListen.id, DISPATCH_METHOD, args, nullptr, &error),
+              DISP_E_EXCEPTION);
     EXPECT_EQ(error.Code(), int32_t(0x8004331A));
 
     // An object that is no client does not get in.
@@ -215,7 +212,7 @@ TEST_F(Hook, CurrentMessageAndCallOldWindowProcInsideAndAfterTheDispatch) {
     client->onCall = [&] {
         seen.push_back(CurrentMessage());
         old = ole::CallMember(
-                  scls.Get(), hook::kDispCallOldWindowProc, DISPATCH_METHOD,
+                  scls.Get(), hook::tSclsIds::kCallOldWindowProc.id, DISPATCH_METHOD,
                   {Variant(int32_t(0)), Variant(int32_t(kOther)), Variant(int32_t(0)), Variant(int32_t(0))})
                   .ToInt32();
     };
@@ -235,7 +232,8 @@ TEST_F(Hook, EachThreadHasItsOwnCurrentMessage) {
     int32_t elsewhere = -1;
     std::thread([&] {
         auto service = ole::CreateObject(hook::kProgIdScls);
-        elsewhere = ole::CallMember(service.Get(), hook::kDispCurrentMessage, DISPATCH_PROPERTYGET).ToInt32();
+        elsewhere = ole::CallMember(service.Get(), hook::tSclsIds::kCurrentMessage.id, DISPATCH_PROPERTYGET)
+                        .ToInt32();
     }).join();
     EXPECT_EQ(elsewhere, 0);
     EXPECT_EQ(CurrentMessage(), int32_t(kMsg));

@@ -15,7 +15,7 @@ class LateSink : public ole::Dispatch {
 public:
     const ole::MemberTable& Members() const override {
         static const ole::MemberTable table(
-            u"TimerHost", {ole::Method<&LateSink::ThatTime>(u"ThatTime", hook::kDispThatTime)});
+            u"TimerHost", {ole::Method<&LateSink::ThatTime>(u"ThatTime", hook::tTimerIds::kEvThatTime.id)});
         return table;
     }
     void ThatTime() {
@@ -41,10 +41,10 @@ protected:
         return timer;
     }
     static void SetInterval(const Ref<ole::Dispatch>& timer, int32_t ms) {
-        ole::CallMember(timer.Get(), hook::kDispInterval, DISPATCH_PROPERTYPUT, {Variant(ms)});
+        ole::CallMember(timer.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYPUT, {Variant(ms)});
     }
     static int32_t Interval(const Ref<ole::Dispatch>& timer) {
-        return ole::CallMember(timer.Get(), hook::kDispInterval, DISPATCH_PROPERTYGET).ToInt32();
+        return ole::CallMember(timer.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYGET).ToInt32();
     }
 };
 
@@ -81,7 +81,8 @@ TEST_F(Timer, TypedAndLateBoundSinksBothHearThatTime) {
     auto timer = NewTimer(late);
     auto& events = static_cast<ole::EventSource<hook::tTimerEvents>&>(*timer->Events());
     const uint32_t cookie = events.Connect(Ref<hook::tTimerEvents>(typed));
-    ole::CallMember(timer.Get(), hook::kDispPulseTimer, DISPATCH_METHOD); // stopped: fires all the same
+    ole::CallMember(timer.Get(), hook::tTimerIds::kPulseTimer.id,
+                    DISPATCH_METHOD); // stopped: fires all the same
     EXPECT_EQ(late->ticks, 1);
     EXPECT_EQ(typed->ticks, 1);
     SetInterval(timer, 30);
@@ -112,7 +113,9 @@ TEST_F(Timer, ARunningTimerOutlivesItsOwnerUntilItsIntervalIsZero) {
     }
     Run(100);
     EXPECT_EQ(sink->ticks, 2);
-    sink->onTick = [&] { ole::CallMember(loose, hook::kDispInterval, DISPATCH_PROPERTYPUT, {Variant(0)}); };
+    sink->onTick = [&] {
+        ole::CallMember(loose, hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYPUT, {Variant(0)});
+    };
     const int64_t before = ole::Object::LiveCount();
     Run(50);
     EXPECT_EQ(sink->ticks, 3);
@@ -148,19 +151,20 @@ TEST_F(Timer, TheHundredAndFirstTimerIsRefusedUntilASlotIsFree) {
 TEST_F(Timer, TagAndItemAreKeptAsGiven) {
     auto sink = ole::MakeRef<LateSink>();
     auto timer = NewTimer(sink);
-    EXPECT_EQ(ole::CallMember(timer.Get(), hook::kDispTag, DISPATCH_PROPERTYGET).ToString(), u"");
-    EXPECT_TRUE(ole::CallMember(timer.Get(), hook::kDispItem, DISPATCH_PROPERTYGET).IsEmpty());
-    ole::CallMember(timer.Get(), hook::kDispTag, DISPATCH_PROPERTYPUT, {Variant(u"color")});
-    EXPECT_EQ(ole::CallMember(timer.Get(), hook::kDispTag, DISPATCH_PROPERTYGET).ToString(), u"color");
-    ole::CallMember(timer.Get(), hook::kDispItem, DISPATCH_PROPERTYPUT, {Variant(int32_t(5))});
-    EXPECT_EQ(ole::CallMember(timer.Get(), hook::kDispItem, DISPATCH_PROPERTYGET).ToInt32(), 5);
-    ole::CallMember(timer.Get(), hook::kDispItem, DISPATCH_PROPERTYPUTREF,
+    EXPECT_EQ(ole::CallMember(timer.Get(), hook::tTimerIds::kTag.id, DISPATCH_PROPERTYGET).ToString(), u"");
+    EXPECT_TRUE(ole::CallMember(timer.Get(), hook::tTimerIds::kItem.id, DISPATCH_PROPERTYGET).IsEmpty());
+    ole::CallMember(timer.Get(), hook::tTimerIds::kTag.id, DISPATCH_PROPERTYPUT, {Variant(u"color")});
+    EXPECT_EQ(ole::CallMember(timer.Get(), hook::tTimerIds::kTag.id, DISPATCH_PROPERTYGET).ToString(),
+              u"color");
+    ole::CallMember(timer.Get(), hook::tTimerIds::kItem.id, DISPATCH_PROPERTYPUT, {Variant(int32_t(5))});
+    EXPECT_EQ(ole::CallMember(timer.Get(), hook::tTimerIds::kItem.id, DISPATCH_PROPERTYGET).ToInt32(), 5);
+    ole::CallMember(timer.Get(), hook::tTimerIds::kItem.id, DISPATCH_PROPERTYPUTREF,
                     {Variant(Ref<ole::Dispatch>(sink))});
-    EXPECT_EQ(ole::CallMember(timer.Get(), hook::kDispItem, DISPATCH_PROPERTYGET).ToObject(),
+    EXPECT_EQ(ole::CallMember(timer.Get(), hook::tTimerIds::kItem.id, DISPATCH_PROPERTYGET).ToObject(),
               Ref<ole::Dispatch>(sink));
     DISPID id = 0;
     EXPECT_EQ(timer->GetIDsOfNames(u"Interval", id), S_OK);
-    EXPECT_EQ(id, hook::kDispInterval);
+    EXPECT_EQ(id, hook::tTimerIds::kInterval.id);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "model/Element.h"
 
-#include "model/clElements.h"
+#include "model/ElementIds.h"
 #include "platform/ole/Array.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@ ole::Variant PointsOf(std::vector<POINTAPI> points) {
     return Variant(ole::Array::OfPoints(std::move(points)));
 }
 
-TEST(Element, StartsEmpty) {
+using ElementTest = support::LiveCountTest;
+
+TEST_F(ElementTest, StartsEmpty) {
     auto e = ole::MakeRef<Element>();
     EXPECT_EQ(e->GetHandle(), 0);
     EXPECT_EQ(e->GetRectangle(), RECT{});
@@ -26,7 +29,7 @@ TEST(Element, StartsEmpty) {
     EXPECT_TRUE(e->GetRegData().IsEmpty());
 }
 
-TEST(Element, RegDataStoresACopyOfAValueAndTheObjectOfAReference) {
+TEST_F(ElementTest, RegDataStoresACopyOfAValueAndTheObjectOfAReference) {
     auto e = ole::MakeRef<Element>();
     Variant callers = PointsOf({{1, 2}, {3, 4}});
     e->PutRegData(callers);
@@ -45,69 +48,21 @@ TEST(Element, RegDataStoresACopyOfAValueAndTheObjectOfAReference) {
     EXPECT_THROW(e->PutRefRegData(PointsOf({})), core::RuntimeError);
 }
 
-struct SlotRow {
-    const char16_t* name;
-    ole::MemberKind kind;
-    DISPID dispid;
-};
-
-void ExpectSlots(const ole::MemberTable& table, std::initializer_list<SlotRow> slots) {
-    ASSERT_EQ(table.Members().size(), slots.size());
-    size_t i = 0;
-    for (const SlotRow& slot : slots) {
-        const ole::MemberInfo& m = table.Members()[i++];
-        EXPECT_EQ(m.name, slot.name) << "slot " << i;
-        EXPECT_EQ(m.kind, slot.kind) << "slot " << i;
-        EXPECT_EQ(uint32_t(m.dispid), uint32_t(slot.dispid)) << "slot " << i;
-    }
-}
-
-TEST(Element, InterfacesListTheirSlotsInInterfaceOrder) {
-    using K = ole::MemberKind;
-    ExpectSlots(_Element::Table(),
-                {
-                    {u"RegData", K::Let, 0x68030008},   {u"RegData", K::Set, 0x68030008},
-                    {u"RegData", K::Get, 0x68030008},   {u"ItemData", K::Let, 0x68030007},
-                    {u"ItemType", K::Let, 0x68030006},  {u"ItemType", K::Get, 0x68030006},
-                    {u"ItemData", K::Get, 0x68030007},  {u"Handle", K::Let, 0x68030005},
-                    {u"Handle", K::Get, 0x68030005},    {u"ForeColor", K::Let, 0x68030004},
-                    {u"ForeColor", K::Get, 0x68030004}, {u"BorderColor", K::Get, 0x68030003},
-                    {u"Caption", K::Let, 0x68030002},   {u"Caption", K::Get, 0x68030002},
-                    {u"BackColor", K::Let, 0x68030001}, {u"BorderColor", K::Let, 0x68030003},
-                    {u"BackColor", K::Get, 0x68030001}, {u"Rectangle", K::Get, 0x68030000},
-                    {u"Rectangle", K::Let, 0x68030000},
-                });
-    ExpectSlots(_clElements::Table(), {
-                                          {u"Add", K::Method, 0x60030001},
-                                          {u"Item", K::Get, 0},
-                                          {u"Count", K::Get, 0x68030000},
-                                          {u"Remove", K::Method, 0x60030002},
-                                          {u"NewEnum", K::Get, -4},
-                                      });
-    const ole::MemberInfo& add = _clElements::Table().Members()[0];
-    ASSERT_EQ(add.params.size(), 10u);
-    for (const ole::ParamInfo& p : add.params)
-        EXPECT_TRUE(p.byRef) << "Add takes everything by reference";
-    EXPECT_EQ(add.params[9].name, u"sKey");
-    EXPECT_TRUE(add.params[9].optional);
-    EXPECT_EQ(add.params[4].type, ole::VarType::Rect);
-}
-
-TEST(Element, EveryPropertyThroughLateBinding) {
+TEST_F(ElementTest, EveryPropertyThroughLateBinding) {
     auto e = ole::MakeRef<Element>();
     const struct {
         DISPID dispid;
         Variant value;
     } rows[] = {
-        {0x68030007, Variant(-5)},
-        {0x68030006, Variant(int32_t(plgRoundRectangle))},
-        {0x68030005, Variant(1234)},
-        {0x68030004, Variant(int32_t(0x80000008))},
-        {0x68030003, Variant(0x00FF00)},
-        {0x68030002, Variant(u"Sofia")},
-        {0x68030001, Variant(int32_t(0x80000005))},
-        {0x68030000, Variant(RECT{1, 2, 30, 40})},
-        {0x68030008, PointsOf({{9, 8}})},
+        {ElementIds::kItemData.id, Variant(-5)},
+        {ElementIds::kItemType.id, Variant(int32_t(plgRoundRectangle))},
+        {ElementIds::kHandle.id, Variant(1234)},
+        {ElementIds::kForeColor.id, Variant(int32_t(0x80000008))},
+        {ElementIds::kBorderColor.id, Variant(0x00FF00)},
+        {ElementIds::kCaption.id, Variant(u"Sofia")},
+        {ElementIds::kBackColor.id, Variant(int32_t(0x80000005))},
+        {ElementIds::kRectangle.id, Variant(RECT{1, 2, 30, 40})},
+        {ElementIds::kRegData.id, PointsOf({{9, 8}})},
     };
     for (const auto& row : rows) {
         std::vector<Variant> args{row.value};

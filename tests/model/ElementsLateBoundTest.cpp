@@ -1,5 +1,6 @@
 // clElements as a host that knows only ProgIDs and names sees it: through CreateObject
 // and the C entry point.
+#include "model/ElementIds.h"
 #include "platform/ole/Object.h"
 #include "platform/ole/TarnAutomation.h"
 #include "platform/ole/Types.h"
@@ -66,7 +67,8 @@ protected:
         for (size_t i = 0; i < count; ++i)
             refs[i].type = TARN_VT_BYREF, refs[i].u.ref = &values[i];
         TarnVariantClear(&result);
-        TarnResult hr = TarnInvoke(elements, 0x60030001, TARN_METHOD, refs.data(), uint32_t(count), &result);
+        TarnResult hr =
+            TarnInvoke(elements, clElementsIds::kAdd.id, TARN_METHOD, refs.data(), uint32_t(count), &result);
         for (TarnVariant& v : values)
             TarnVariantClear(&v);
         return hr;
@@ -108,28 +110,6 @@ protected:
     TarnVariant result{};
 };
 
-TEST_F(ElementsLateBound, NamesGiveTheInterfaceDispids) {
-    const struct {
-        const char* name;
-        int32_t dispid;
-    } rows[] = {
-        {"Add", 0x60030001}, {"ITEM", 0}, {"Count", 0x68030000}, {"remove", 0x60030002}, {"NewEnum", -4}};
-    for (const auto& row : rows)
-        EXPECT_EQ(Id(elements, row.name), row.dispid) << row.name;
-
-    ASSERT_EQ(Add("a"), 0);
-    ASSERT_EQ(result.type, TARN_VT_OBJECT);
-    TarnObject* element = result.u.obj;
-    const struct {
-        const char* name;
-        int32_t dispid;
-    } elementRows[] = {{"RegData", 0x68030008}, {"ItemData", 0x68030007},  {"ItemType", 0x68030006},
-                       {"Handle", 0x68030005},  {"ForeColor", 0x68030004}, {"BorderColor", 0x68030003},
-                       {"Caption", 0x68030002}, {"BackColor", 0x68030001}, {"Rectangle", 0x68030000}};
-    for (const auto& row : elementRows)
-        EXPECT_EQ(Id(element, row.name), row.dispid) << row.name;
-}
-
 TEST_F(ElementsLateBound, AddTakesItsArgumentsByReferenceAndLeavesThemAlone) {
     TarnVariant back{};
     back.type = TARN_VT_R8;
@@ -142,15 +122,15 @@ TEST_F(ElementsLateBound, AddTakesItsArgumentsByReferenceAndLeavesThemAlone) {
     refs[1] = TarnVariant{TARN_VT_BYREF, {}}, refs[1].u.ref = &caption;
     for (int i = 0; i < 8; ++i)
         refs[i + 2] = TarnVariant{TARN_VT_BYREF, {}}, refs[i + 2].u.ref = &rest[i];
-    ASSERT_EQ(TarnInvoke(elements, 0x60030001, TARN_METHOD, refs, 10, &result), 0);
+    ASSERT_EQ(TarnInvoke(elements, clElementsIds::kAdd.id, TARN_METHOD, refs, 10, &result), 0);
     EXPECT_EQ(back.type, TARN_VT_R8); // unchanged, so not rewritten
     EXPECT_EQ(caption.type, TARN_VT_STRING);
 
     TarnObject* element = result.u.obj;
     TarnVariant value{};
-    ASSERT_EQ(TarnInvoke(element, 0x68030001, TARN_PROPERTYGET, nullptr, 0, &value), 0);
+    ASSERT_EQ(TarnInvoke(element, ElementIds::kBackColor.id, TARN_PROPERTYGET, nullptr, 0, &value), 0);
     EXPECT_EQ(uint32_t(value.u.lVal), 0x80000005u);
-    ASSERT_EQ(TarnInvoke(element, 0x68030008, TARN_PROPERTYGET, nullptr, 0, &value), 0);
+    ASSERT_EQ(TarnInvoke(element, ElementIds::kRegData.id, TARN_PROPERTYGET, nullptr, 0, &value), 0);
     EXPECT_EQ(value.type, TARN_VT_EMPTY); // an empty RegData stays empty
     EXPECT_EQ(CaptionOf(element), "Ё");
     EXPECT_EQ(ItemCaption(CText("KEY")), "Ё");

@@ -43,7 +43,7 @@ protected:
     std::u16string Captions() {
         std::u16string out;
         ole::Variant item;
-        auto e = elements->NewEnum();
+        auto e = elements->GetNewEnum();
         while (e->Next(item))
             out += ole::RefCast<_Element>(item.ToObject())->GetCaption();
         return out;
@@ -60,9 +60,9 @@ TEST_F(ElementsTest, AddSetsEveryFieldAndReturnsTheElement) {
     Ref<_Element> e = elements->Add(a.back, a.caption, a.fore, a.border, a.rect, a.handle, a.data, a.type,
                                     a.regData, a.key);
     ASSERT_TRUE(e);
-    EXPECT_EQ(elements->Count(), 1);
-    EXPECT_EQ(elements->Item(Variant(1)).Get(), e.Get());
-    EXPECT_EQ(elements->Item(Variant(u"K")).Get(), e.Get());
+    EXPECT_EQ(elements->GetCount(), 1);
+    EXPECT_EQ(elements->GetItem(Variant(1)).Get(), e.Get());
+    EXPECT_EQ(elements->GetItem(Variant(u"K")).Get(), e.Get());
     EXPECT_EQ(e->GetBackColor(), a.back);
     EXPECT_EQ(e->GetForeColor(), a.fore);
     EXPECT_EQ(e->GetBorderColor(), a.border);
@@ -96,9 +96,9 @@ TEST_F(ElementsTest, ItemGivesNothingWithoutErrorWhenNothingIsThere) {
                               Variant(ole::Array()),
                               Variant(ole::MakeRef<Element>())};
     for (const Variant& index : misses)
-        EXPECT_FALSE(elements->Item(index)) << int(index.Deref().Type());
-    EXPECT_EQ(elements->Item(Variant(u"fIRST"))->GetCaption(), u"a");
-    EXPECT_EQ(elements->Item(Variant(2))->GetCaption(), u"b"); // reachable by position only
+        EXPECT_FALSE(elements->GetItem(index)) << int(index.Deref().Type());
+    EXPECT_EQ(elements->GetItem(Variant(u"fIRST"))->GetCaption(), u"a");
+    EXPECT_EQ(elements->GetItem(Variant(2))->GetCaption(), u"b"); // reachable by position only
 }
 
 TEST_F(ElementsTest, KeysAreUniqueWithoutRegardToCase) {
@@ -109,7 +109,7 @@ TEST_F(ElementsTest, KeysAreUniqueWithoutRegardToCase) {
     } catch (const core::RuntimeError& e) {
         EXPECT_EQ(e.number, core::kErrDuplicateKey);
     }
-    EXPECT_EQ(elements->Count(), 1);
+    EXPECT_EQ(elements->GetCount(), 1);
     EXPECT_EQ(Captions(), u"a");
     Add(u"c"); // elements without keys never collide
     Add(u"d");
@@ -121,9 +121,9 @@ TEST_F(ElementsTest, RemoveShiftsLaterElementsAndPassesTheError) {
     Add(u"b", u"B");
     Ref<_Element> third = Add(u"c", u"C");
     elements->Remove(Variant(2));
-    EXPECT_EQ(elements->Count(), 2);
-    EXPECT_EQ(elements->Item(Variant(2)).Get(), third.Get());
-    EXPECT_FALSE(elements->Item(Variant(u"B")));
+    EXPECT_EQ(elements->GetCount(), 2);
+    EXPECT_EQ(elements->GetItem(Variant(2)).Get(), third.Get());
+    EXPECT_FALSE(elements->GetItem(Variant(u"B")));
     elements->Remove(Variant(u"a"));
     EXPECT_EQ(Captions(), u"c");
 

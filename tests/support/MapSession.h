@@ -2,6 +2,7 @@
 // The map-control sessions' common ground: a region control over the test map on a
 // shown form, where its client area lies on the screen, and what the screen shows there
 // (the headless screen, or the X server's through ReadScreen).
+#include "control/TRGNIds.h"
 #include "platform/display/Display.h"
 #include "platform/gdi/Picture.h"
 #include "platform/host/ControlSite.h"
@@ -15,8 +16,6 @@
 #include <cstdio>
 
 namespace support {
-
-constexpr DISPID kBackgroundPicture = 0x6803000F;
 
 // Shows form and places on it a 300 x 200 region control over the 500 x 400 test map.
 // Null when a real display was asked for and the SDL backend did not start.
@@ -32,8 +31,9 @@ inline host::ControlSite* ShowMapControl(host::Form& form, const char16_t* capti
     }
     host::ControlSite& site =
         form.AddControl(u"TarnRegion.TRGN", u"TRGN1", {0, 0, 300 * kTwips, 200 * kTwips});
-    ole::CallMember(site.Dispatch().Get(), kBackgroundPicture, DISPATCH_PROPERTYPUTREF,
-                    {ole::Variant(ole::Ref<ole::Dispatch>(host::StdPicture::FromImage(MapImage(500, 400))))});
+    ole::CallMember(
+        site.Dispatch().Get(), TRGNIds::kBackgroundPicture.id, DISPATCH_PROPERTYPUTREF,
+        {ole::Variant(ole::Ref<ole::Dispatch>(host::StdPicture::FromImage(MapImage(500, 400))))});
     return &site;
 }
 

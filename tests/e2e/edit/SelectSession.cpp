@@ -11,6 +11,7 @@
 // Output, one line each: "> gesture" before each gesture, the events as
 // "Name(arg, ...)", "SELECTED n" and "SCROLL h v" (GetScrollValues, map pixels).
 #include "EventPrinter.h"
+#include "control/TRGNIds.h"
 #include "platform/ole/Array.h"
 #include "platform/ole/Dispatch.h"
 #include "platform/ole/EventSource.h"
@@ -25,21 +26,16 @@
 
 namespace {
 
-constexpr DISPID kSelectedElement = 0x6803000A;
-constexpr DISPID kEditMode = 0x68030008;
-constexpr DISPID kAddElement = 0x60030043;
-constexpr DISPID kGetScrollValues = 0x6003005A;
-
 void AddRectangle(ole::Dispatch* trgn, const char16_t* name, RECT at, int32_t color) {
     ole::Variant kind(int32_t(3)), caption(name), data(int32_t(0)), back(color), fore(int32_t(0)),
         border(int32_t(0x0000C0)),
         points(ole::Array::OfPoints({{at.Left, at.Top}, {at.Right, at.Bottom}}, 0)), key(u"");
-    ole::CallMember(trgn, kEditMode, DISPATCH_PROPERTYPUT, {ole::Variant(true)});
-    ole::CallMember(trgn, kAddElement, DISPATCH_METHOD,
+    ole::CallMember(trgn, TRGNIds::kEditMode.id, DISPATCH_PROPERTYPUT, {ole::Variant(true)});
+    ole::CallMember(trgn, TRGNIds::kAddElement.id, DISPATCH_METHOD,
                     {ole::Variant::ByRef(kind), ole::Variant::ByRef(caption), ole::Variant::ByRef(data),
                      ole::Variant::ByRef(back), ole::Variant::ByRef(fore), ole::Variant::ByRef(border),
                      ole::Variant::ByRef(points), ole::Variant::ByRef(key)});
-    ole::CallMember(trgn, kEditMode, DISPATCH_PROPERTYPUT, {ole::Variant(false)});
+    ole::CallMember(trgn, TRGNIds::kEditMode.id, DISPATCH_PROPERTYPUT, {ole::Variant(false)});
 }
 
 int Run(bool real, const char* out) {
@@ -53,8 +49,9 @@ int Run(bool real, const char* out) {
     ole::EventSourceBase* events = trgn->Events();
     const uint32_t cookie = events->Connect(ole::MakeRef<edittest::EventPrinter>());
     auto printSelected = [&] {
-        std::printf("SELECTED %d\n",
-                    ole::CallMember(trgn.Get(), kSelectedElement, DISPATCH_PROPERTYGET).ToInt32());
+        std::printf(
+            "SELECTED %d\n",
+            ole::CallMember(trgn.Get(), TRGNIds::kSelectedElement.id, DISPATCH_PROPERTYGET).ToInt32());
     };
 
     const RECT client = support::ClientOnScreen(site->hWnd());
@@ -85,7 +82,7 @@ int Run(bool real, const char* out) {
     gesture("drag the background");
     user->Drag(empty, on(160, 120));
     ole::Variant h(int32_t(0)), v(int32_t(0));
-    ole::CallMember(trgn.Get(), kGetScrollValues, DISPATCH_METHOD,
+    ole::CallMember(trgn.Get(), TRGNIds::kGetScrollValues.id, DISPATCH_METHOD,
                     {ole::Variant::ByRef(h), ole::Variant::ByRef(v)});
     std::printf("SCROLL %d %d\n", h.ToInt32(), v.ToInt32());
     printSelected();

@@ -5,6 +5,7 @@
 //   scroll_e2e_session --xdotool OUT.png    a real display (SDL), input sent by xdotool,
 //                                           the picture read back from the X server
 // Output: "SCROLL h v" (GetScrollValues, map pixels) and "BARS h v" (the bars' positions).
+#include "control/TRGNIds.h"
 #include "platform/ole/Dispatch.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/support/MapSession.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr DISPID kGetScrollValues = 0x6003005A;
 constexpr int32_t kArrow = 17;
 
 int32_t BarPos(HWND hwnd, int bar) {
@@ -50,7 +50,7 @@ int Run(bool real, const char* out) {
     user->Settle();
 
     ole::Variant h(int32_t(0)), v(int32_t(0));
-    ole::CallMember(trgn.Get(), kGetScrollValues, DISPATCH_METHOD,
+    ole::CallMember(trgn.Get(), TRGNIds::kGetScrollValues.id, DISPATCH_METHOD,
                     {ole::Variant::ByRef(h), ole::Variant::ByRef(v)});
     std::printf("SCROLL %d %d\n", h.ToInt32(), v.ToInt32());
     std::printf("BARS %d %d\n", BarPos(site->hWnd(), SB_HORZ), BarPos(site->hWnd(), SB_VERT));

@@ -1,6 +1,8 @@
 // The region calls: creation and its failures, combine results, boxes, moves and handles.
 #include "RegionTestSupport.h"
 
+#include <deque>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -164,9 +166,13 @@ TEST_F(RegionApi, StaleForeignAndWrongKindHandlesAreRefused) {
     ASSERT_NE(first, 0u);
     EXPECT_TRUE(gdi::DestroyRegion(first));
     EXPECT_FALSE(gdi::DestroyRegion(first));
-    const Owned reused(CreateRectRgn(0, 0, 5, 5)); // takes the freed slot
-    ASSERT_NE(reused.h, first);
+    // Freed slots come back oldest first: make regions until one takes the freed slot.
+    std::deque<Owned> made; // Owned stays put
+    for (int i = 0; i < 1000 && (made.empty() || (made.back().h & 0xFFFFF) != (first & 0xFFFFF)); ++i)
+        made.emplace_back(CreateRectRgn(0, 0, 5, 5));
+    const Owned& reused = made.back();
     ASSERT_EQ(reused.h & 0xFFFFF, first & 0xFFFFF);
+    ASSERT_NE(reused.h, first);
 
     const HRGN penKind = (uint32_t(core::HandleKind::Pen) << 28) | (reused.h & 0x0FFFFFFF);
     for (HRGN bad : {first, penKind, HRGN(0), reused.h + 1}) {
@@ -183,6 +189,48 @@ TEST_F(RegionApi, StaleForeignAndWrongKindHandlesAreRefused) {
     }
     EXPECT_EQ(GetRgnBox(reused, nullptr), ERROR);
     EXPECT_TRUE(PtInRegion(reused, 4, 4));
+}
+
+// Every creator gives 0 while the table is full, and the 0 fails every call; a freed
+// region makes room again.
+TEST_F(RegionApi, AFullTableRefusesEveryCreator) {
+    const uint32_t previous = gdi::SetRegionCapacity(uint32_t(gdi::LiveRegionCount()) + 1);
+    struct Restore {
+        uint32_t capacity;
+        ~Restore() { gdi::SetRegionCapacity(capacity); }
+    } restore{previous};
+    const POINTAPI tri[] = {{0, 0}, {5, 0}, {0, 5}};
+    std::optional<Owned> last(std::in_place, CreateRectRgn(0, 0, 2, 2));
+    ASSERT_NE(last->h, 0u);
+    const size_t live = gdi::LiveRegionCount();
+
+    const struct {
+        const char* name;
+        HRGN h;
+    } cases[] = {
+        {"rectangle", CreateRectRgn(0, 0, 5, 5)},
+        {"ellipse", CreateEllipticRgn(0, 0, 5, 5)},
+        {"rounded rectangle", CreateRoundRectRgn(0, 0, 5, 5, 2, 2)},
+        {"polygon", CreatePolygonRgn(tri, 3, WINDING)},
+        {"empty rectangle", CreateRectRgn(0, 0, 0, 0)},
+        {"adopted", gdi::AdoptRegion(gdi::Region(RECT{0, 0, 1, 1}))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.h, 0u);
+        RECT box{7, 7, 7, 7};
+        EXPECT_EQ(GetRgnBox(c.h, &box), ERROR);
+        EXPECT_EQ(box, (RECT{7, 7, 7, 7}));
+        EXPECT_EQ(CombineRgn(c.h, *last, *last, RGN_OR), ERROR);
+        EXPECT_EQ(CombineRgn(*last, c.h, *last, RGN_OR), ERROR);
+        EXPECT_FALSE(PtInRegion(c.h, 0, 0));
+    }
+    EXPECT_EQ(gdi::LiveRegionCount(), live);
+    EXPECT_EQ(gdi::LookupRegion(*last)->Box(), (RECT{0, 0, 2, 2})) << "untouched by the failed calls";
+
+    last.reset();
+    const Owned again(CreateRectRgn(0, 0, 5, 5));
+    EXPECT_NE(again.h, 0u);
 }
 
 TEST_F(RegionApi, AdoptedRegionsAreCountedUntilDestroyed) {

@@ -229,9 +229,12 @@ TEST_F(WindowTest, DestroyedHandlesStayRefusedAfterTheirSlotIsReused) {
         {first, WM_DESTROY}, {child, WM_DESTROY}, {child, WM_NCDESTROY}, {first, WM_NCDESTROY}};
     EXPECT_EQ(order, expected);
 
-    HWND second = Make(WS_POPUP, 0, 0, 10, 10);
-    EXPECT_EQ(second & 0xFFFFF, first & 0xFFFFF); // the same slot, another generation
-    EXPECT_NE(second, first);
+    // Freed slots come back oldest first: make windows until one takes the parent's slot.
+    HWND second = 0;
+    for (int i = 0; i < 1000 && !second; ++i)
+        if (HWND h = Make(WS_POPUP, 0, 0, 10, 10); (h & 0xFFFFF) == (first & 0xFFFFF)) second = h;
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(second, first); // another generation
     EXPECT_FALSE(IsWindow(first));
     EXPECT_EQ(GetWindowLongA(first, GWL_STYLE), 0);
     EXPECT_FALSE(SetWindowPos(first, 0, 1, 1, 1, 1, 0));

@@ -1,6 +1,7 @@
 // Scrolling a region control as a user does, on either look of the bars, and the values
 // it reports.
 #include "ScrollFixture.h"
+#include "control/TRGNIds.h"
 #include "platform/core/RuntimeError.h"
 
 namespace scrolltest {
@@ -120,7 +121,7 @@ TEST_F(Scrolling, ZoomZeroIsADivisionErrorForTheCaller) {
     ole::Variant lh(int32_t(0)), lv(int32_t(0));
     std::vector<ole::Variant> args{ole::Variant::ByRef(lh), ole::Variant::ByRef(lv)};
     ole::ErrorInfo error;
-    EXPECT_EQ(control->Invoke(kDispGetScrollValues, DISPATCH_METHOD, args, nullptr, &error),
+    EXPECT_EQ(control->Invoke(TRGNIds::kGetScrollValues.id, DISPATCH_METHOD, args, nullptr, &error),
               DISP_E_EXCEPTION);
     EXPECT_EQ(error.number, core::kErrDivisionByZero);
 }

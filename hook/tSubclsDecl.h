@@ -1,0 +1,8 @@
+// _tSubcls, the interface a client of the hook implements: the hook reads MsgResponse
+// and calls WindowProc for every message the client listens to. In slot order; see
+// platform/ole/decl/Lines.h. No include guard.
+TARN_GET(hook::EMsgResponse, MsgResponse, 0x68030000)
+TARN_LET(hook::EMsgResponse, MsgResponse, 0x68030000, RHS)
+TARN_METHOD(ole::Variant, WindowProc, 0x60030001,
+            (TARN_PARAM(int32_t, hwnd), TARN_PARAM(int32_t, imsg), TARN_PARAM(int32_t, wParam),
+             TARN_PARAM(int32_t, lParam)))
