@@ -7,7 +7,7 @@ namespace bench {
 
 struct Ratio {
     const char* name;
-    const char* numerator;   // benchmark function names
+    const char* numerator; // benchmark function names
     const char* denominator;
 };
 

@@ -136,8 +136,8 @@ void SdlBackend::Present(user::SurfaceId id, const gdi::Surface& pixels, const g
     if (it == m_surfaces.end() || !pixels.pixels) return;
     SDL_Surface* target = SDL_GetWindowSurface(it->second->window);
     if (!target) return;
-    const gdi::Region shown =
-        area.Intersect(gdi::Region(RECT{0, 0, std::min(target->w, pixels.width), std::min(target->h, pixels.height)}));
+    const gdi::Region shown = area.Intersect(
+        gdi::Region(RECT{0, 0, std::min(target->w, pixels.width), std::min(target->h, pixels.height)}));
     std::vector<SDL_Rect> rects;
     rects.reserve(size_t(shown.BoxCount()));
     const int bytes = SDL_BYTESPERPIXEL(target->format->format);
@@ -146,7 +146,8 @@ void SdlBackend::Present(user::SurfaceId id, const gdi::Surface& pixels, const g
         const int w = b.Right - b.Left, h = b.Bottom - b.Top;
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, pixels.Row(b.Top) + b.Left, pixels.stride * 4,
                           target->format->format,
-                          static_cast<Uint8*>(target->pixels) + ptrdiff_t(b.Top) * target->pitch + b.Left * bytes,
+                          static_cast<Uint8*>(target->pixels) + ptrdiff_t(b.Top) * target->pitch +
+                              b.Left * bytes,
                           target->pitch);
         rects.push_back({b.Left, b.Top, w, h});
     });
@@ -223,7 +224,8 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
                 out.kind = Kind::Close;
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 // The window's own surface still holds what was last presented.
-                if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID)) SDL_UpdateWindowSurface(window);
+                if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID))
+                    SDL_UpdateWindowSurface(window);
                 continue;
             } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
                 out.kind = Kind::Moved;

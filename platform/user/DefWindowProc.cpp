@@ -172,7 +172,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:
         // Alt and a letter or digit: the menu bar entry it names, on the top-level window.
         if ((lParam & (LPARAM(1) << 29)) && user::MnemonicKey(int(wParam)))
-            SendMessageA(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(user::MnemonicKey(int(wParam))));
+            SendMessageA(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU,
+                         LPARAM(user::MnemonicKey(int(wParam))));
         return 0;
     case WM_SYSKEYUP:
         // Alt pressed and released alone, or F10: the keyboard takes the menu bar.

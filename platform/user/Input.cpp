@@ -200,8 +200,8 @@ void RouteWheel(const InputEvent& e) {
     s.cursor = e.pos;
     HWND target = d.Find(d.focus) ? d.focus : d.active;
     if (!d.Find(target)) return;
-    Queue(target, e.horizontal ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL, MAKEWPARAM(int(MouseKeyFlags()), e.wheelDelta),
-          MAKELPARAM(e.pos.X, e.pos.Y));
+    Queue(target, e.horizontal ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL,
+          MAKEWPARAM(int(MouseKeyFlags()), e.wheelDelta), MAKELPARAM(e.pos.X, e.pos.Y));
 }
 
 } // namespace

@@ -59,6 +59,7 @@ UINT MenuTracker::RunBar(HWND barWindow, int barIndex, bool open) {
     Window* w = Desktop::Get().Find(barWindow);
     if (!w || !FindMenu(w->menu)) return 0;
     return Track(barWindow, barWindow, barIndex, w->menu, [open](MenuTracker& tracker) {
+        tracker.m_keyboard = true;
         if (open) tracker.OpenBarEntry();
     });
 }
@@ -159,7 +160,8 @@ std::vector<ItemBox> MenuTracker::BarEntries() const {
     Menu* bar = w ? FindMenu(w->menu) : nullptr;
     if (!bar) return {};
     POINTAPI origin = Desktop::Get().ScreenOrigin(m_barWindow);
-    std::vector<ItemBox> boxes = LayOutMenuBar(*bar, LayOutFrame(FrameInputOf(*w)).menuBar, MenuTextMeasure());
+    std::vector<ItemBox> boxes =
+        LayOutMenuBar(*bar, LayOutFrame(FrameInputOf(*w)).menuBar, MenuTextMeasure());
     for (ItemBox& box : boxes)
         box.rect = {box.rect.Left + origin.X, box.rect.Top + origin.Y, box.rect.Right + origin.X,
                     box.rect.Bottom + origin.Y};
@@ -227,7 +229,8 @@ void MenuTracker::OnBarKey(int vk) {
         std::vector<size_t> shown;
         for (const ItemBox& box : BarEntries())
             shown.push_back(box.index);
-        const int found = FindMnemonic(*FindMenu(Desktop::Get().Find(m_barWindow)->menu), shown, -1, MnemonicKey(vk));
+        const int found =
+            FindMnemonic(*FindMenu(Desktop::Get().Find(m_barWindow)->menu), shown, -1, MnemonicKey(vk));
         if (found < 0) return;
         m_barIndex = int(shown[size_t(found)]);
         MarkFrameDirty(m_barWindow);
@@ -303,8 +306,8 @@ void MenuTracker::OnKey(int vk) {
     int rows = int(l.layout.rows.size());
     switch (vk) {
     case VK_ESCAPE:
-        // Out of a bar's menu, the bar entry stays selected.
-        if (top == 0 && !m_barWindow) return Finish(0);
+        // Out of a menu the keyboard opened from the bar, the bar entry stays selected.
+        if (top == 0 && !m_keyboard) return Finish(0);
         CloseAbove(top);
         return;
     case VK_F10:

@@ -37,7 +37,8 @@ private:
         int selected = -1; // row index
     };
 
-    template <class Start> static UINT Track(HWND owner, HWND barWindow, int barIndex, HMENU initMenu, Start start);
+    template <class Start>
+    static UINT Track(HWND owner, HWND barWindow, int barIndex, HMENU initMenu, Start start);
     void Open(HMENU menu, POINTAPI at);
     // Opens the selected bar entry's menu with its first entry selected (or picks a
     // command entry).
@@ -64,6 +65,7 @@ private:
     int m_barIndex = -1;
     bool m_done = false;
     bool m_armed = false; // a release picks only after a press or a move inside the menu
+    bool m_keyboard = false; // the keyboard took the bar (RunBar)
     UINT m_chosen = 0;
 };
 

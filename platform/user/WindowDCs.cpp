@@ -75,7 +75,8 @@ gdi::Surface StoreOf(Window& top) {
 }
 
 bool IsWindowDC(HDC hdc) {
-    return std::any_of(Outstanding().begin(), Outstanding().end(), [hdc](const WindowDC& dc) { return dc.hdc == hdc; });
+    return std::any_of(Outstanding().begin(), Outstanding().end(),
+                       [hdc](const WindowDC& dc) { return dc.hdc == hdc; });
 }
 
 void CollectDamage() {

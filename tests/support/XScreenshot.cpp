@@ -31,7 +31,8 @@ bool ScreenReader::Read(int x, int y, int width, int height, std::vector<uint32_
     // A 24-bit screen comes as 32 bits a pixel: rows are read whole, without XGetPixel.
     const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
     for (int row = 0; row < height; ++row) {
-        const auto* line = reinterpret_cast<const uint32_t*>(image->data + ptrdiff_t(row) * image->bytes_per_line);
+        const auto* line =
+            reinterpret_cast<const uint32_t*>(image->data + ptrdiff_t(row) * image->bytes_per_line);
         for (int column = 0; column < width; ++column)
             pixels[size_t(row) * size_t(width) + size_t(column)] =
                 (direct ? line[column] : uint32_t(XGetPixel(image, column, row))) & 0xFFFFFF;

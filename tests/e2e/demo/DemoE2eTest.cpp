@@ -105,8 +105,8 @@ public:
     }
     // The distinct pictures the middle of TRGN1's client area showed during a watched step n.
     struct Frame {
-        long ms = 0;            // since the watch began
-        int whitePermille = 0;  // share of white pixels
+        long ms = 0;           // since the watch began
+        int whitePermille = 0; // share of white pixels
     };
     [[nodiscard]] std::vector<Frame> Frames(size_t n) const {
         std::vector<Frame> frames;

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     if (argc == 7 && std::string(argv[1]) == "--watch")
         return Watch(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     if (argc != 2 && argc != 6) {
-        std::fprintf(stderr, "usage: demo_e2e_xshot OUT.png [X Y WIDTH HEIGHT] | --watch OUT.txt X Y WIDTH HEIGHT\n");
+        std::fprintf(stderr,
+                     "usage: demo_e2e_xshot OUT.png [X Y WIDTH HEIGHT] | --watch OUT.txt X Y WIDTH HEIGHT\n");
         return 2;
     }
     int x = 0, y = 0, width = 1024, height = 768;

@@ -74,8 +74,9 @@ LRESULT ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_MOUSEWHEEL || msg == WM_MOUSEHWHEEL) {
-        Log(std::string(msg == WM_MOUSEWHEEL ? "wheel " : "hwheel ") + std::to_string(GET_WHEEL_DELTA_WPARAM(wParam)) +
-            " keys " + std::to_string(GET_KEYSTATE_WPARAM(wParam)) + " at " + std::to_string(GET_X_LPARAM(lParam)) +
+        Log(std::string(msg == WM_MOUSEWHEEL ? "wheel " : "hwheel ") +
+            std::to_string(GET_WHEEL_DELTA_WPARAM(wParam)) + " keys " +
+            std::to_string(GET_KEYSTATE_WPARAM(wParam)) + " at " + std::to_string(GET_X_LPARAM(lParam)) +
             " " + std::to_string(GET_Y_LPARAM(lParam)));
         return 0;
     }

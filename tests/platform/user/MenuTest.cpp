@@ -172,8 +172,8 @@ TEST(MenuKeys, MnemonicsAndSteps) {
     const struct {
         const char* caption;
         char mnemonic;
-    } captions[] = {{"&File", 'f'}, {"Save &As", 'a'}, {"R&&D", 0}, {"R&&D &x", 'x'}, {"Trailing&", 0}, {"", 0},
-                    {"&9 lives", '9'}};
+    } captions[] = {{"&File", 'f'},   {"Save &As", 'a'}, {"R&&D", 0},      {"R&&D &x", 'x'},
+                    {"Trailing&", 0}, {"", 0},           {"&9 lives", '9'}};
     for (const auto& c : captions)
         EXPECT_EQ(user::MnemonicOf(c.caption), c.mnemonic) << c.caption;
     EXPECT_EQ(user::MnemonicKey('F'), 'f');
@@ -189,10 +189,12 @@ TEST(MenuKeys, MnemonicsAndSteps) {
         int after;
         char key;
         int found;
-    } finds[] = {{-1, 'a', 0}, {0, 'a', 3}, {3, 'a', 0}, {-1, 'b', 1}, {-1, 'h', -1}, {-1, 'z', -1}, {-1, 0, -1}};
+    } finds[] = {{-1, 'a', 0},  {0, 'a', 3},   {3, 'a', 0}, {-1, 'b', 1},
+                 {-1, 'h', -1}, {-1, 'z', -1}, {-1, 0, -1}};
     for (const auto& f : finds)
         EXPECT_EQ(user::FindMnemonic(menu, shown, f.after, f.key), f.found) << f.after << " " << f.key;
-    for (auto [count, from, step, to] : {std::array<int, 4>{3, 0, 1, 1}, {3, 2, 1, 0}, {3, 0, -1, 2}, {1, 0, -1, 0}})
+    for (auto [count, from, step, to] :
+         {std::array<int, 4>{3, 0, 1, 1}, {3, 2, 1, 0}, {3, 0, -1, 2}, {1, 0, -1, 0}})
         EXPECT_EQ(user::StepAround(size_t(count), size_t(from), step), size_t(to)) << from << "+" << step;
 }
 
@@ -200,7 +202,8 @@ class MenuBarKeysTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        HMENU bar = CreateMenu(), file = CreatePopupMenu(), recent = CreatePopupMenu(), edit = CreatePopupMenu();
+        HMENU bar = CreateMenu(), file = CreatePopupMenu(), recent = CreatePopupMenu(),
+              edit = CreatePopupMenu();
         AppendMenuA(file, MF_STRING, 101, "&Open");
         AppendMenuA(file, MF_STRING, 102, "&Save");
         AppendMenuA(recent, MF_STRING, 301, "&One");
@@ -252,19 +255,19 @@ TEST_F(MenuBarKeysTest, AltF10MnemonicsArrowsEnterAndEscape) {
         std::vector<std::string> keys;
         Ids picked;
     } cases[] = {
-        {{"Alt", "Right", "Right", "Enter"}, {103}},               // along the bar to a command entry
-        {{"Alt", "Left", "Down", "Enter"}, {103}},                 // the bar wraps; Down on a command picks it
-        {{"F10", "Down", "Down", "Enter"}, {102}},                 // opened on its first entry
-        {{"F10", "Down", "Up", "Up", "Enter"}, {102}},             // Up wraps round to the last
-        {{"Alt+E", "Enter"}, {201}},                               // Alt and a mnemonic open that menu
-        {{"Alt+F", "Right", "Enter"}, {201}},                      // Right goes to the next bar menu
-        {{"Alt+F", "Esc", "Right", "Down", "Enter"}, {201}},       // Esc goes back to the bar
-        {{"Alt+F", "S"}, {102}},                                   // a mnemonic in the menu picks
-        {{"Alt+F", "Up", "Right", "Enter"}, {301}},                // Right opens a submenu
-        {{"Alt+F", "R", "Left", "Up", "Enter"}, {102}},            // Left closes it again
-        {{"Alt+F", "Esc", "Esc", "Enter"}, {}},                    // out of the bar, Enter is the window's
-        {{"Alt", "Alt", "Enter"}, {}},                             // Alt again leaves the bar
-        {{"Alt+X"}, {}},                                           // no entry has that mnemonic
+        {{"Alt", "Right", "Right", "Enter"}, {103}},         // along the bar to a command entry
+        {{"Alt", "Left", "Down", "Enter"}, {103}},           // the bar wraps; Down on a command picks it
+        {{"F10", "Down", "Down", "Enter"}, {102}},           // opened on its first entry
+        {{"F10", "Down", "Up", "Up", "Enter"}, {102}},       // Up wraps round to the last
+        {{"Alt+E", "Enter"}, {201}},                         // Alt and a mnemonic open that menu
+        {{"Alt+F", "Right", "Enter"}, {201}},                // Right goes to the next bar menu
+        {{"Alt+F", "Esc", "Right", "Down", "Enter"}, {201}}, // Esc goes back to the bar
+        {{"Alt+F", "S"}, {102}},                             // a mnemonic in the menu picks
+        {{"Alt+F", "Up", "Right", "Enter"}, {301}},          // Right opens a submenu
+        {{"Alt+F", "R", "Left", "Up", "Enter"}, {102}},      // Left closes it again
+        {{"Alt+F", "Esc", "Esc", "Enter"}, {}},              // out of the bar, Enter is the window's
+        {{"Alt", "Alt", "Enter"}, {}},                       // Alt again leaves the bar
+        {{"Alt+X"}, {}},                                     // no entry has that mnemonic
     };
     for (const auto& c : cases) {
         std::string name;
@@ -287,6 +290,26 @@ TEST_F(MenuBarKeysTest, AltWithAClickOrAKeyBetweenLeavesTheBarAlone) {
     EXPECT_EQ(Got(owner, WM_KEYDOWN).size(), 1u); // Enter reached the window: no menu took it
     Forget();
     EXPECT_TRUE(Type({"Alt+Left", "Enter"}).empty());
+    // A menu the mouse opened closes whole on Esc: the next key, typed once the menu is
+    // idle or gone, is the window's again.
+    RECT fileBox;
+    ASSERT_TRUE(GetMenuItemRect(owner, GetMenu(owner), 0, &fileBox));
+    screen->Click(fileBox.Left + 5, fileBox.Top + 5);
+    screen->KeyDown(VK_ESCAPE);
+    screen->KeyUp(VK_ESCAPE);
+    bool typed = false;
+    handler = [&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if ((msg == WM_ENTERIDLE || msg == WM_EXITMENULOOP) && !typed) {
+            typed = true;
+            screen->KeyDown(VK_RETURN);
+            screen->KeyUp(VK_RETURN);
+        }
+        return std::nullopt;
+    };
+    Forget();
+    Pump();
+    handler = nullptr;
+    EXPECT_EQ(Got(owner, WM_KEYDOWN).size(), 1u);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // into an operation and then once a frame, on the virtual clock.
 #include "UserFixture.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/user/FramePacer.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 
 namespace usertest {
@@ -57,13 +60,38 @@ TEST_F(PresentTest, OnlyTheDrawnAreaIsPresentedAndOnlyOnce) {
         RECT expected; // in the form's coordinates
     };
     const Case cases[] = {
-        {"fill", [&] { RECT r{5, 6, 25, 16}; FillRect(kept, &r, brush); }, {55, 46, 75, 56}},
+        {"fill",
+         [&] {
+             RECT r{5, 6, 25, 16};
+             FillRect(kept, &r, brush);
+         },
+         {55, 46, 75, 56}},
         {"pixel", [&] { SetPixel(kept, 7, 9, RGB(1, 2, 3)); }, {57, 49, 58, 50}},
         {"block copy", [&] { BitBlt(kept, 60, 50, 30, 30, memory, 0, 0, SRCCOPY); }, {110, 90, 140, 120}},
-        {"clipped to the child", [&] { RECT r{90, 70, 400, 400}; FillRect(kept, &r, brush); }, {140, 110, 150, 120}},
-        {"outside the child", [&] { RECT r{-50, -50, -10, -10}; FillRect(kept, &r, brush); }, {}},
-        {"line", [&] { MoveToEx(kept, 10, 20, nullptr); LineTo(kept, 40, 20); }, {60, 60, 90, 61}},
-        {"a memory DC only", [&] { RECT r{0, 0, 30, 30}; FillRect(memory, &r, brush); }, {}},
+        {"clipped to the child",
+         [&] {
+             RECT r{90, 70, 400, 400};
+             FillRect(kept, &r, brush);
+         },
+         {140, 110, 150, 120}},
+        {"outside the child",
+         [&] {
+             RECT r{-50, -50, -10, -10};
+             FillRect(kept, &r, brush);
+         },
+         {}},
+        {"line",
+         [&] {
+             MoveToEx(kept, 10, 20, nullptr);
+             LineTo(kept, 40, 20);
+         },
+         {60, 60, 90, 61}},
+        {"a memory DC only",
+         [&] {
+             RECT r{0, 0, 30, 30};
+             FillRect(memory, &r, brush);
+         },
+         {}},
     };
     for (const Case& c : cases) {
         c.draw();
@@ -100,6 +128,26 @@ TEST_F(PresentTest, PaintingAndShowingPresentWhatTheyCover) {
     ShowWindow(form, SW_SHOW);
     Pump();
     EXPECT_EQ(screen->TakePresented(form).area, gdi::Region(RECT{0, 0, 300, 200}));
+}
+
+TEST(FramePacer, FramesOperationsAndFinishedFrames) {
+    for (auto [hz, ms] : {std::pair{60, 17}, {30, 34}, {144, 7}, {0, 17}})
+        EXPECT_EQ(user::FramePacer::FrameMs(hz), ms) << hz;
+    user::FramePacer pacer;
+    pacer.SetFrameMs(10);
+    EXPECT_FALSE(pacer.Due(1000)); // nothing drawn
+    pacer.OperationStarted(100);
+    pacer.Drew(false);
+    EXPECT_FALSE(pacer.Due(109));
+    EXPECT_TRUE(pacer.Due(110));
+    EXPECT_EQ(pacer.ShowFinishedFrameAt(), std::nullopt); // only a block copy finishes a frame
+    pacer.Drew(true);
+    EXPECT_EQ(pacer.ShowFinishedFrameAt(), 110);
+    pacer.Presented(112);
+    EXPECT_FALSE(pacer.Due(500));
+    EXPECT_EQ(pacer.ShowFinishedFrameAt(), std::nullopt);
+    pacer.Drew(true);
+    EXPECT_EQ(pacer.ShowFinishedFrameAt(), 122); // a frame after the last present
 }
 
 TEST_F(PresentTest, FinishedFramesReachTheScreenOneAFrameWhileAHandlerRuns) {
