@@ -1,7 +1,8 @@
 // Showing what windows drew while a program runs, paced by FramePacer: drawing on a
 // window DC reaches the screen a frame into an operation and then at the display's
-// refresh rate, without waiting for the loop; the loop shows everything once an
-// operation is over (the outermost loop is idle) or before it waits.
+// refresh rate, without waiting for the loop (a paint from its EndPaint on, whole); the
+// loop shows everything once an operation is over (the outermost loop is idle) or before
+// it waits.
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Clock.h"
 #include "platform/user/DisplayBackend.h"
@@ -31,8 +32,13 @@ void PresentNow() {
 }
 
 void OnSurfaceDraw(HDC hdc, gdi::SurfaceDraw what) {
-    if (g_presenting || !IsWindowDC(hdc)) return;
+    const WindowDCKind kind = KindOfWindowDC(hdc);
+    if (g_presenting || kind == WindowDCKind::None) return;
     Pacer().SetFrameMs(FramePacer::FrameMs(Backend().RefreshRate()));
+    if (kind == WindowDCKind::Paint) {
+        if (what != gdi::SurfaceDraw::BeforeBlockCopy) Pacer().Drew(what == gdi::SurfaceDraw::CopiedBlock);
+        return;
+    }
     if (what == gdi::SurfaceDraw::BeforeBlockCopy) {
         if (std::optional<int64_t> at = Pacer().ShowFinishedFrameAt()) {
             CurrentClock().WaitUntil(*at);
@@ -54,6 +60,10 @@ DispatchScope::DispatchScope() {
 
 DispatchScope::~DispatchScope() {
     --g_dispatchDepth;
+}
+
+void PaintEnded() {
+    if (Pacer().Due(CurrentClock().NowMs())) PresentNow();
 }
 
 void PresentWhenIdle(bool waiting) {

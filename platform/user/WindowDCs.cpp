@@ -74,9 +74,10 @@ gdi::Surface StoreOf(Window& top) {
     return StoreOrVoid(top);
 }
 
-bool IsWindowDC(HDC hdc) {
-    return std::any_of(Outstanding().begin(), Outstanding().end(),
-                       [hdc](const WindowDC& dc) { return dc.hdc == hdc; });
+WindowDCKind KindOfWindowDC(HDC hdc) {
+    for (const WindowDC& dc : Outstanding())
+        if (dc.hdc == hdc) return dc.paintArea ? WindowDCKind::Paint : WindowDCKind::Kept;
+    return WindowDCKind::None;
 }
 
 void CollectDamage() {
@@ -149,5 +150,6 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     if (!paint) return FALSE;
     ReleaseDC(hwnd, paint->hdc);
+    user::PaintEnded();
     return TRUE;
 }

@@ -38,7 +38,8 @@ void RefreshWindowDCs();
 [[nodiscard]] gdi::Surface StoreOf(Window& top);
 // Moves what every window DC drew into its top-level window's damage.
 void CollectDamage();
-[[nodiscard]] bool IsWindowDC(HDC hdc);
+enum class WindowDCKind { None, Kept, Paint }; // Paint: from BeginPaint
+[[nodiscard]] WindowDCKind KindOfWindowDC(HDC hdc);
 void SyncSurface(HWND top);
 void RestackSurfaces();
 // Presents what every shown top-level window drew since its last present.
@@ -54,6 +55,8 @@ public:
     DispatchScope(const DispatchScope&) = delete;
     DispatchScope& operator=(const DispatchScope&) = delete;
 };
+// What a paint draws is shown from EndPaint on, when a frame is due: a paint is one piece.
+void PaintEnded();
 // The loop found nothing to do: it presents when an operation is over, before it waits,
 // or when a frame is due.
 void PresentWhenIdle(bool waiting);

@@ -202,6 +202,33 @@ TEST_F(PresentTest, AClearAndItsRefillWithinAFrameNeverShowApart) {
     ReleaseDC(form, kept);
 }
 
+TEST_F(PresentTest, APaintIsShownWholeFromItsEndPaint) {
+    const COLORREF before = Shown(60, 50);
+    COLORREF halfway = 0, afterPaint = 0;
+    handler = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_USER) {
+            clock.Advance(kFrame); // well into the operation: drawing shows at once
+            InvalidateRect(child, nullptr, FALSE);
+            UpdateWindow(child);
+            afterPaint = Shown(60, 50);
+            return 0;
+        }
+        if (msg != WM_PAINT || h != child) return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(h, &ps);
+        Paint(hdc, RGB(0, 0, 200));
+        halfway = Shown(60, 50);
+        Paint(hdc, RGB(0, 200, 0), {0, 0, 5, 5});
+        EndPaint(h, &ps);
+        return 0;
+    };
+    PostMessageA(form, WM_USER, 0, 0);
+    Pump();
+    handler = nullptr;
+    EXPECT_EQ(halfway, before);
+    EXPECT_EQ(afterPaint, RGB(0, 0, 200));
+}
+
 TEST_F(PresentTest, SleepShowsWhatWasDrawnAndWaitsOnThePlatformClock) {
     HDC kept = GetDC(form);
     COLORREF beforeSleep = 0;
