@@ -17,6 +17,7 @@
 #include "render/cScrollBarsEvents.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -61,9 +62,9 @@ private:
     [[nodiscard]] int32_t CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_t itemData,
                                         OLE_COLOR backColor, OLE_COLOR foreColor, OLE_COLOR borderColor,
                                         const ole::Variant& points, const std::u16string& key);
-    // Appends the element with its region at zoom 1, on top; false when it needs a region
-    // that cannot be made (it then holds 0).
-    bool AppendElement(const rgn::ElementRecord& record, const std::u16string& key);
+    // Appends the element with its region at zoom 1 and leaves DrawOrder to the caller;
+    // false when it needs a region that cannot be made (it then holds 0).
+    bool AppendElement(rgn::ElementRecord record, const std::u16string& key);
     void RebuildRegions();
     void ClearElements();
     void FreeGripRegions();
@@ -71,10 +72,12 @@ private:
     void ClearWindowSurface();
 
     // Maps (TRGNFiles.cpp).
-    [[nodiscard]] std::vector<rgn::ElementRecord> Records() const;
-    // Each with its region at zoom 1; the last record ends on top. False when the last
-    // record's region cannot be made.
-    bool AppendRecords(std::span<const rgn::ElementRecord> records);
+    // Calls visit with the record of every element in index order.
+    void VisitRecords(const std::function<void(const rgn::ElementRecord&)>& visit) const;
+    // Reads a map through read, which hands every element to the callback it is given; each
+    // gets its region at zoom 1 and the last ends on top. False when the last one's region
+    // cannot be made.
+    bool AppendElements(const std::function<void(const rgn::RecordSink& add)>& read);
     // The name a file method uses, or nullopt when there is none.
     [[nodiscard]] std::optional<std::u16string> ResolveFileName(std::u16string& sFileName) const;
 

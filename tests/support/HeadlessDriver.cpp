@@ -17,7 +17,8 @@ constexpr NamedKey kKeys[] = {
     {"Tab", VK_TAB, ""},        {"Return", VK_RETURN, ""}, {"space", VK_SPACE, " "},
     {"BackSpace", VK_BACK, ""}, {"Left", VK_LEFT, ""},     {"Right", VK_RIGHT, ""},
     {"Home", VK_HOME, ""},      {"End", VK_END, ""},       {"Delete", VK_DELETE, ""},
-    {"shift", VK_LSHIFT, ""},   {"ctrl", VK_LCONTROL, ""},
+    {"Up", VK_UP, ""},          {"Down", VK_DOWN, ""},     {"shift", VK_LSHIFT, ""},
+    {"ctrl", VK_LCONTROL, ""},
 };
 
 NamedKey Find(const std::string& name) {
