@@ -11,6 +11,8 @@
 #include "control/PersistedProperties.h"
 #include "control/TRGNInterface.h"
 #include "control/TRGNState.h"
+#include "edit/GestureRules.h"
+#include "edit/GuideRules.h"
 #include "platform/host/Menu.h"
 #include "platform/host/PictureBox.h"
 #include "render/ViewMapping.h"
@@ -90,9 +92,44 @@ private:
     void DrawHoverFrame(int32_t ElmIndex);
     void RefreshToolWindow(bool bSelected);
 
-    // The pointer (edit/TRGNPointer.cpp).
+    // The pointer (edit/TRGNPointer.cpp): the press, move and release handlers.
     [[nodiscard]] rgn::ViewMapping PointerMapping() const;
+    void PressLeft(const rgn::PressPlan& plan);
+    // The editing gestures' turn at a move, in order; true when one takes it.
+    bool EditGestureTakesMove(int16_t Button, float X, float Y, POINTAPI picture);
     void PanTo(POINTAPI view);
+    // After an error in a press or release: out of inverting mode, no gesture under way.
+    void AbandonGesture();
+
+    // Element and grip drags (edit/TRGNDrag.cpp); px, py picture pixels.
+    bool TrackGrip(int16_t Button, int32_t px, int32_t py);
+    void DragBoxGrip(POINTAPI view);
+    void DragPointGrip(POINTAPI view, int32_t upper);
+    bool BeginElementDrag(int32_t px, int32_t py);
+    void DragElement(int32_t px, int32_t py);
+    bool EndElementDrag();
+    [[nodiscard]] rgn::BoxSnap SnapBoxToGuides() const;
+    bool FitPolygonToBox(std::vector<POINTAPI>& points) const;
+    // The release of a grip: the step is DropGrip, StoreBox or StorePoint.
+    void ReleaseGrip(rgn::ReleaseStep step);
+    void DropGripDrag();
+
+    // Vertex editing (edit/TRGNVertex.cpp); a, b map pixels, k a zero-based point index.
+    bool InsertPolygonDot(int32_t ElmIndex, int32_t a, int32_t b);
+    bool RemoveDot(int32_t ElmIndex, int32_t k);
+    [[nodiscard]] bool IsOnContour(int32_t px, int32_t py) const;
+    void ToggleDotMarker(POINTAPI point, int32_t radius);
+    // The new-point marker's turn at a move; true when it takes the move.
+    bool TrackDotMarker(int16_t Button, float X, float Y, POINTAPI picture);
+
+    // Guide-line drags (edit/TRGNGuides.cpp).
+    [[nodiscard]] rgn::GuideView GuideViewOf() const;
+    [[nodiscard]] rgn::GuideLineFrame GuideFrame() const;
+    // Line `number` (1-based); error 9 for none.
+    [[nodiscard]] rgn::GuideLine& GuideAt(int32_t number);
+    bool TrackGuideLine(int16_t Button, int32_t px, int32_t py);
+    void LiftGuideLine();
+    void StoreGuideLine();
 
     // The context menu (TRGNMenu.cpp).
     void BuildPopupMenu();

@@ -23,6 +23,3 @@ ole::Variant TRGN::ElementMove(int32_t&, int16_t&, int16_t&) {
 ole::Variant TRGN::ElementResize(int32_t&, int16_t&, eDirection&, bool&, bool&) {
     NotAvailableYet();
 }
-bool TRGN::AddDot(int32_t&, int32_t, int32_t) {
-    NotAvailableYet();
-}

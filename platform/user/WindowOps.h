@@ -41,6 +41,8 @@ void CollectDamage();
 enum class WindowDCKind { None, Kept, Paint }; // Paint: from BeginPaint
 [[nodiscard]] WindowDCKind KindOfWindowDC(HDC hdc);
 void SyncSurface(HWND top);
+// Gives the surface the window's text as its title.
+void SyncSurfaceTitle(HWND top);
 void RestackSurfaces();
 // Presents what every shown top-level window drew since its last present.
 void PresentAll();
@@ -74,6 +76,10 @@ void BeginMenuBarTracking(HWND hwnd, POINTAPI screen);
 // The keyboard takes the window's menu bar: its first entry selected, or (a mnemonic given)
 // the entry it names open.
 void BeginMenuBarKeys(HWND hwnd, char mnemonic);
+
+// WindowPos.cpp
+// A top-level window the desktop may resize: one with a sizing frame, or maximised.
+[[nodiscard]] bool FollowsDesktopSize(DWORD style);
 
 // Input.cpp
 void ForgetWindow(HWND hwnd);
