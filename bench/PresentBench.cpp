@@ -72,7 +72,6 @@ BENCHMARK(BM_PresentFullFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->R
 
 int main(int argc, char** argv) {
     (void)TheScreen(); // made before any timing
-    const bench::Ratio ratios[] = {
-        {"hover_present_vs_full_frame", "BM_PresentHoverStep", "BM_PresentFullFrame"}};
-    return bench::RunAndPrintRatios(argc, argv, ratios);
+    return bench::RunWithRatios(
+        argc, argv, {{"hover_present_vs_full_frame", "BM_PresentHoverStep", "BM_PresentFullFrame"}});
 }

@@ -5,10 +5,8 @@
 #include <map>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace bench {
-
 namespace {
 
 // Prints the table as usual and keeps each benchmark's median time per iteration (or
@@ -30,9 +28,9 @@ public:
 
 } // namespace
 
-int RunAndPrintRatios(int argc, char** argv, std::span<const Ratio> ratios) {
-    // Repetitions of both sides interleave, so a change in the machine's load falls on
-    // both sides of a ratio; a flag given on the command line still wins.
+int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    // Repetitions of ours and the peer's interleave, so a change in the machine's load
+    // falls on both sides of a ratio; a flag given on the command line still wins.
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> args(argv, argv + argc);
     args.insert(args.begin() + 1, interleave.data());
@@ -43,9 +41,9 @@ int RunAndPrintRatios(int argc, char** argv, std::span<const Ratio> ratios) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const Ratio& r : ratios) {
-        const auto top = reporter.times.find(r.numerator), bottom = reporter.times.find(r.denominator);
-        if (top != reporter.times.end() && bottom != reporter.times.end() && bottom->second > 0)
-            std::printf("ratio %s %.3f\n", r.name, top->second / bottom->second);
+        const auto ours = reporter.times.find(r.ours), peer = reporter.times.find(r.peer);
+        if (ours != reporter.times.end() && peer != reporter.times.end() && peer->second > 0)
+            std::printf("ratio %s %.3f\n", r.name, ours->second / peer->second);
     }
     return 0;
 }

@@ -1,17 +1,17 @@
 #pragma once
-// What every benchmark program shares: Google Benchmark's table, then one line
-// "ratio <name> <value>" per comparison, from the medians of interleaved repetitions.
-#include <span>
+// The benchmarks' common run: Google Benchmark's table, then one line per comparison,
+// "ratio <name> <ours/peer>", from the two benchmarks' median times.
+#include <vector>
 
 namespace bench {
 
 struct Ratio {
     const char* name;
-    const char* numerator; // benchmark function names
-    const char* denominator;
+    const char* ours;
+    const char* peer;
 };
 
-// Runs the benchmarks the command line selects and prints the ratios it can.
-int RunAndPrintRatios(int argc, char** argv, std::span<const Ratio> ratios);
+// Runs every benchmark with repetitions of ours and the peers' interleaved; 1 for a bad flag.
+int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 
 } // namespace bench

@@ -120,7 +120,7 @@ BENCHMARK(BM_XPointInRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 
 int main(int argc, char** argv) {
     (void)TestData(); // generated before any timing
-    const bench::Ratio ratios[] = {{"polygon_region_vs_x11", "BM_CreatePolygonRgn", "BM_XPolygonRegion"},
-                                   {"pt_in_region_vs_x11", "BM_PtInRegion", "BM_XPointInRegion"}};
-    return bench::RunAndPrintRatios(argc, argv, ratios);
+    return bench::RunWithRatios(argc, argv,
+                                {{"polygon_region_vs_x11", "BM_CreatePolygonRgn", "BM_XPolygonRegion"},
+                                 {"pt_in_region_vs_x11", "BM_PtInRegion", "BM_XPointInRegion"}});
 }
