@@ -138,10 +138,9 @@ const std::pair<const char*, std::function<void(const std::filesystem::path& fol
              data = out.ToString();
          }
          ole::Variant argument(std::move(data));
-         Measure("data_1m", double(argument.ToString().size() * sizeof(char16_t)),
-                 [&](bench::HostedMap& map) {
-                     map.Invoke(kSetPLGData, DISPATCH_METHOD, std::span<ole::Variant>(&argument, 1));
-                 });
+         Measure("data_1m", double(argument.ToString().size() * sizeof(char16_t)), [&](bench::HostedMap& map) {
+             map.Invoke(kSetPLGData, DISPATCH_METHOD, std::span<ole::Variant>(&argument, 1));
+         });
      }},
     {"bars_10mb",
      [](const std::filesystem::path& folder) {

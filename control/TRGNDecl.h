@@ -38,8 +38,7 @@ TARN_LET(OLE_COLOR, ForeColor, DISPID(0xFFFFFDFF))
 /// Raises 380 when set to Nothing.
 TARN_GET(ole::Ref<host::StdFont>, Font, DISPID(0xFFFFFE00))
 TARN_SET(ole::Ref<host::StdFont>, Font, DISPID(0xFFFFFE00))
-/// Paints the map again, rebuilding the regions first when bRebuild, showing it when bRefresh and the
-/// selection marks when bSelect.
+/// Paints the map again, rebuilding the regions first when bRebuild, showing it when bRefresh and the selection marks when bSelect.
 TARN_METHOD(void, Draw, 0x60030015,
             (TARN_OPT(bool&, bRebuild, false), TARN_OPT(bool&, bRefresh, false),
              TARN_OPT(bool&, bSelect, true)))
@@ -51,8 +50,7 @@ TARN_GET(int32_t, ElementsCount, 0x6803000C)
 /// Default file of FileRead and FileSave; setting a name enables the menu's Save.
 TARN_GET(std::u16string, FileName, 0x6803000B)
 TARN_LET(const std::u16string&, FileName, 0x6803000B)
-/// Replaces every element with those of the map file (sFileName, or FileName written back); True when read
-/// without a pending error.
+/// Replaces every element with those of the map file (sFileName, or FileName written back); True when read without a pending error.
 TARN_METHOD(bool, FileRead, 0x60030021, (TARN_OPT(std::u16string&, sFileName, u"")))
 /// Writes every element to the map file, one line each; True when written.
 TARN_METHOD(bool, FileSave, 0x60030022, (TARN_OPT(std::u16string&, sFileName, u"")))
@@ -84,8 +82,8 @@ TARN_METHOD(ole::Variant, RedrawPicture, 0x6003003A, ())
 TARN_METHOD(ole::Variant, Repaint, 0x60030040, (TARN_OPT(bool&, bSelect, true)))
 /// Removes the element and its region; False for an index out of range.
 TARN_METHOD(bool, DeleteElement, 0x60030042, (TARN_PARAM(int32_t, ElmIndex)))
-/// Appends an element of the kind at its default place (or at the points in Data) and selects it; False when
-/// it is not added. Raises 457 when eKey is already in use.
+/// Appends an element of the kind at its default place (or at the points in Data) and selects it; False when it is not added.
+/// Raises 457 when eKey is already in use.
 TARN_METHOD(bool, AddElement, 0x60030043,
             (TARN_PARAM(PLG_TYPE&, eType), TARN_PARAM(std::u16string&, eCaption),
              TARN_PARAM(int32_t&, eItemData), TARN_PARAM(OLE_COLOR&, eBackColor),

@@ -3,14 +3,8 @@
 // See platform/ole/decl/Lines.h. No include guard.
 #include "platform/ole/decl/Lines.h"
 
-#define TARN_PARAM(T, Name)                                                                                  \
-    ref::Param {                                                                                             \
-#T, #Name, false, ""                                                                                 \
-    }
-#define TARN_OPT(T, Name, ...)                                                                               \
-    ref::Param {                                                                                             \
-#T, #Name, true, #__VA_ARGS__                                                                        \
-    }
+#define TARN_PARAM(T, Name) ref::Param{#T, #Name, false, ""}
+#define TARN_OPT(T, Name, ...) ref::Param{#T, #Name, true, #__VA_ARGS__}
 #define TARN_GET(R, Name, dispid, ...)                                                                       \
     ref::Slot{ref::SlotKind::Get, #R, #Name, DISPID(dispid), {__VA_OPT__(TARN_UNWRAP __VA_ARGS__)}},
 #define TARN_LET(T, Name, dispid, ...)                                                                       \

@@ -1,10 +1,11 @@
 /* A host built outside the tree against an installed copy: it creates the region control
  * by its ProgID, reads the map named on its command line and prints how many elements it
  * holds. Exit status 0 when the map read and holds elements. */
-#include <stdio.h>
-#include <stdlib.h>
 #include <tarn/TarnAutomation.h>
 #include <tarn/TarnDispids.h>
+
+#include <stdio.h>
+#include <stdlib.h>
 
 static int Fail(const char* what) {
     int32_t number = 0;
