@@ -8,9 +8,7 @@
 #include "platform/host/StdFont.h"
 #include "platform/host/StdPicture.h"
 #include "platform/ole/EventSource.h"
-
-#include <chrono>
-#include <thread>
+#include "platform/user/User.h"
 
 namespace demo {
 
@@ -163,7 +161,7 @@ void fDemo::m_show_Click(int16_t index) {
         // What DoEvents ran may have closed the form, and its control with it.
         if (!IsLoaded()) return;
         Trgn().Call(TRGNIds::kSelectElement, {ole::Variant(k)});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Sleep(100);
     }
 }
 

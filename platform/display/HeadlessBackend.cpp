@@ -4,6 +4,7 @@
 #include "platform/user/User.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace display {
 
@@ -42,10 +43,29 @@ void HeadlessBackend::Restack(std::span<const user::SurfaceId> topFirst) {
     m_order.assign(topFirst.begin(), topFirst.end());
 }
 
-void HeadlessBackend::Present(user::SurfaceId id, const gdi::Surface& pixels) {
+void HeadlessBackend::Present(user::SurfaceId id, const gdi::Surface& pixels, const gdi::Region& area) {
     auto it = m_surfaces.find(id);
     if (it == m_surfaces.end()) return;
-    it->second.pixels = gdi::CaptureSurface(pixels, {0, 0, pixels.width, pixels.height});
+    Surface& s = it->second;
+    const RECT whole{0, 0, pixels.width, pixels.height};
+    const gdi::Region shown = area.Intersect(gdi::Region(whole));
+    s.presented.area = s.presented.area.Union(shown);
+    ++s.presented.presents;
+    if (s.pixels.width != pixels.width || s.pixels.height != pixels.height) {
+        s.pixels = gdi::CaptureSurface(pixels, whole);
+        return;
+    }
+    shown.ForEachBox([&](const RECT& box) {
+        for (int32_t y = box.Top; y < box.Bottom; ++y)
+            std::copy(pixels.Row(y) + box.Left, pixels.Row(y) + box.Right,
+                      s.pixels.pixels.begin() + ptrdiff_t(y) * s.pixels.width + box.Left);
+    });
+}
+
+HeadlessBackend::Presented HeadlessBackend::TakePresented(HWND top) {
+    auto it = m_surfaces.find(user::SurfaceOfWindow(top));
+    if (it == m_surfaces.end()) return {};
+    return std::exchange(it->second.presented, Presented());
 }
 
 std::optional<user::InputEvent> HeadlessBackend::PollEvent() {
@@ -99,6 +119,13 @@ void HeadlessBackend::KeyDown(int vk, const std::string& text) {
 void HeadlessBackend::KeyUp(int vk) {
     user::InputEvent e = Event(user::InputEvent::Kind::KeyUp);
     e.vk = vk;
+    Push(std::move(e));
+}
+
+void HeadlessBackend::Wheel(int delta, bool horizontal) {
+    user::InputEvent e = Event(user::InputEvent::Kind::Wheel);
+    e.wheelDelta = delta;
+    e.horizontal = horizontal;
     Push(std::move(e));
 }
 

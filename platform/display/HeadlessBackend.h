@@ -24,13 +24,14 @@ public:
     void SetSurfaceSizable(user::SurfaceId, bool) override {}
     void Restack(std::span<const user::SurfaceId> topFirst) override;
     void SetDragArea(user::SurfaceId, const RECT&) override {}
-    void Present(user::SurfaceId id, const gdi::Surface& pixels) override;
+    void Present(user::SurfaceId id, const gdi::Surface& pixels, const gdi::Region& area) override;
     [[nodiscard]] std::optional<user::InputEvent> PollEvent() override;
     void WaitForInput(int) override {}
     [[nodiscard]] bool CanWaitForInput() const override { return false; }
     void SetCursorShape(user::CursorShape shape) override { m_cursor = shape; }
     void WarpCursor(POINTAPI pos) override { m_pointer = pos; }
     [[nodiscard]] SIZE ScreenSize() const override { return m_screen; }
+    [[nodiscard]] int RefreshRate() const override { return 60; }
     [[nodiscard]] RECT WorkArea() const override { return {0, 0, m_screen.cx, m_screen.cy}; }
     [[nodiscard]] std::string ClipboardText() const override { return m_clipboard; }
     void SetClipboardText(const std::string& utf8) override { m_clipboard = utf8; }
@@ -43,6 +44,9 @@ public:
     // `text` is what the key types (UTF-8), empty for keys that type nothing.
     void KeyDown(int vk, const std::string& text = {});
     void KeyUp(int vk);
+    // Turns the wheel at the pointer: WHEEL_DELTA a notch, positive away from the user
+    // (or, horizontal, to the right).
+    void Wheel(int delta, bool horizontal = false);
     // Picks an entry of a popup menu shown now by clicking its middle.
     bool ClickMenuItem(HMENU menu, UINT position);
 
@@ -57,6 +61,13 @@ public:
     [[nodiscard]] gdi::Image Screenshot() const;
     // A window as its top-level window last presented it (nothing over it).
     [[nodiscard]] gdi::Image WindowShot(HWND hwnd) const;
+    // What a top-level window presented since the last call (window coordinates), and how
+    // many presents that took.
+    struct Presented {
+        gdi::Region area;
+        int presents = 0;
+    };
+    [[nodiscard]] Presented TakePresented(HWND top);
 
 private:
     struct Surface {
@@ -64,6 +75,7 @@ private:
         bool shown = false;
         std::string title;
         gdi::Image pixels;
+        Presented presented;
     };
 
     void Push(user::InputEvent event);

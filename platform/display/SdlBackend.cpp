@@ -3,9 +3,11 @@
 #include "platform/display/AppIcon.h"
 #include "platform/display/SdlKeys.h"
 #include "platform/display/SizeEchoes.h"
+#include "platform/user/MessageDefs.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <vector>
 
 namespace display {
 
@@ -106,7 +108,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Start() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
-    return std::unique_ptr<SdlBackend>(new SdlBackend());
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0) backend->m_refreshRate = mode.refresh_rate;
+    return backend;
 }
 
 SdlBackend::~SdlBackend() {
@@ -201,17 +206,33 @@ void SdlBackend::SetDragArea(user::SurfaceId id, const RECT& area) {
     if (auto it = m_surfaces.find(id); it != m_surfaces.end()) it->second->dragArea = area;
 }
 
-void SdlBackend::Present(user::SurfaceId id, const gdi::Surface& pixels) {
+void SdlBackend::Present(user::SurfaceId id, const gdi::Surface& pixels, const gdi::Region& area) {
     auto it = m_surfaces.find(id);
     if (it == m_surfaces.end() || !pixels.pixels) return;
-    SDL_Surface* target = SDL_GetWindowSurface(it->second->window);
+    SdlSurface& s = *it->second;
+    SDL_Surface* target = SDL_GetWindowSurface(s.window);
     if (!target) return;
-    int w = std::min(target->w, pixels.width), h = std::min(target->h, pixels.height);
+    const gdi::Region whole(
+        RECT{0, 0, std::min(target->w, pixels.width), std::min(target->h, pixels.height)});
+    const bool fresh = target != s.presented || SIZE{target->w, target->h} != s.presentedSize;
+    s.presented = target;
+    s.presentedSize = {target->w, target->h};
+    const gdi::Region shown = fresh ? whole : area.Intersect(whole);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(size_t(shown.BoxCount()));
+    const int bytes = SDL_BYTESPERPIXEL(target->format->format);
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, pixels.pixels, pixels.stride * 4, target->format->format,
-                      target->pixels, target->pitch);
+    shown.ForEachBox([&](const RECT& b) {
+        const int w = b.Right - b.Left, h = b.Bottom - b.Top;
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, pixels.Row(b.Top) + b.Left, pixels.stride * 4,
+                          target->format->format,
+                          static_cast<Uint8*>(target->pixels) + ptrdiff_t(b.Top) * target->pitch +
+                              b.Left * bytes,
+                          target->pitch);
+        rects.push_back({b.Left, b.Top, w, h});
+    });
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_UpdateWindowSurface(it->second->window);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(s.window, rects.data(), int(rects.size()));
 }
 
 user::SurfaceId SdlBackend::IdOf(uint32_t sdlWindowId) const {
@@ -243,6 +264,23 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
             out.pos = ToScreen(e.button.windowID, e.button.x, e.button.y);
             out.button = Button(e.button.button);
             return out;
+        case SDL_MOUSEWHEEL: {
+            // One event may carry both axes; the horizontal part waits as an event of its own.
+            const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            out.kind = Kind::Wheel;
+            out.pos = ToScreen(e.wheel.windowID, x, y);
+            if (e.wheel.x != 0 && e.wheel.y != 0) {
+                SDL_Event rest = e;
+                rest.wheel.y = 0;
+                SDL_PushEvent(&rest);
+            }
+            out.horizontal = e.wheel.y == 0;
+            out.wheelDelta = flip * (out.horizontal ? e.wheel.x : e.wheel.y) * WHEEL_DELTA;
+            if (out.wheelDelta == 0) continue;
+            return out;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             out.kind = e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
@@ -264,6 +302,11 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 out.kind = Kind::Close;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // The window's own surface still holds what was last presented.
+                if (SDL_Window* window = SDL_GetWindowFromID(e.window.windowID))
+                    SDL_UpdateWindowSurface(window);
+                continue;
             } else if (e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 if (auto resized = Resized(e.window.windowID, {e.window.data1, e.window.data2}))
                     return resized;

@@ -11,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_Cursor;
+struct SDL_Surface;
 
 namespace display {
 
@@ -21,6 +22,9 @@ struct SdlSurface {
     bool sizable = false;
     // Sizes asked for and not yet confirmed by the desktop (SizeEchoes.h).
     std::deque<SIZE> requested;
+    // The window surface last presented to and its size: a new one starts blank.
+    SDL_Surface* presented = nullptr;
+    SIZE presentedSize;
 };
 
 class SdlBackend final : public user::DisplayBackend {
@@ -37,13 +41,14 @@ public:
     void SetSurfaceSizable(user::SurfaceId id, bool sizable) override;
     void Restack(std::span<const user::SurfaceId> topFirst) override;
     void SetDragArea(user::SurfaceId id, const RECT& area) override;
-    void Present(user::SurfaceId id, const gdi::Surface& pixels) override;
+    void Present(user::SurfaceId id, const gdi::Surface& pixels, const gdi::Region& area) override;
     [[nodiscard]] std::optional<user::InputEvent> PollEvent() override;
     void WaitForInput(int timeoutMs) override;
     [[nodiscard]] bool CanWaitForInput() const override { return true; }
     void SetCursorShape(user::CursorShape shape) override;
     void WarpCursor(POINTAPI pos) override;
     [[nodiscard]] SIZE ScreenSize() const override;
+    [[nodiscard]] int RefreshRate() const override { return m_refreshRate; }
     [[nodiscard]] RECT WorkArea() const override;
     [[nodiscard]] std::string ClipboardText() const override;
     void SetClipboardText(const std::string& utf8) override;
@@ -61,6 +66,7 @@ private:
     user::SurfaceId m_raised = 0;
     std::unique_ptr<X11Link> m_x11; // from the first window on, when SDL runs on X11
     bool m_linked = false;
+    int m_refreshRate = 0;
 };
 
 } // namespace display

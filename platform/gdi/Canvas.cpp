@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace gdi {
 
@@ -83,7 +84,30 @@ std::optional<Canvas> Canvas::Open(HDC hdc) {
         selected.Offset(dc->origin.X, dc->origin.Y);
         clip = clip.Intersect(selected);
     }
-    return Canvas(*dc, surface, std::move(clip));
+    return Canvas(hdc, *dc, surface, std::move(clip));
+}
+
+namespace {
+
+SurfaceDrawListener g_listener = nullptr;
+
+} // namespace
+
+void SetSurfaceDrawListener(SurfaceDrawListener listener) {
+    g_listener = listener;
+}
+
+void NotifyBlockCopy(HDC hdc) {
+    DeviceContext* dc = Objects::Get().dcs.Get(hdc);
+    if (g_listener && dc && !dc->memory) g_listener(hdc, SurfaceDraw::BeforeBlockCopy);
+}
+
+Canvas::Canvas(Canvas&& other) noexcept
+    : m_hdc(other.m_hdc), m_dc(other.m_dc), m_surface(other.m_surface), m_clip(std::move(other.m_clip)),
+      m_wrote(std::exchange(other.m_wrote, false)), m_copied(other.m_copied) {}
+
+Canvas::~Canvas() {
+    if (m_wrote && g_listener) g_listener(m_hdc, m_copied ? SurfaceDraw::CopiedBlock : SurfaceDraw::Drew);
 }
 
 RECT Canvas::ClipBoxInDc() const {
@@ -102,12 +126,23 @@ void Canvas::Fill(const Region& shape, const Paint& paint) const {
         if (box.Left >= clip.Left && box.Top >= clip.Top && box.Right <= clip.Right &&
             box.Bottom <= clip.Bottom) {
             PaintArea(m_surface, shape, paint);
+            Wrote(shape);
             return;
         }
     }
     Region moved = shape;
     moved.Offset(o.X, o.Y);
-    PaintArea(m_surface, moved.Intersect(m_clip), paint);
+    const Region painted = moved.Intersect(m_clip);
+    PaintArea(m_surface, painted, paint);
+    Wrote(painted);
+}
+
+void Canvas::Wrote(const Region& area, bool blockCopy) const {
+    if (m_dc->memory || area.IsEmpty()) return;
+    // Bounding boxes keep the damage a handful of rectangles however detailed the figures.
+    m_dc->damage = m_dc->damage.Union(Region(area.Box()));
+    m_wrote = true;
+    m_copied = m_copied || blockCopy;
 }
 
 void Canvas::FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const {
@@ -120,17 +155,21 @@ void Canvas::FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const
     }
     const RECT clip = m_clip.Box();
     const POINTAPI o = m_dc->origin;
+    RECT written{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (const RECT& b : boxes) {
         const int64_t left = std::max<int64_t>(int64_t(b.Left) + o.X, clip.Left);
         const int64_t right = std::min<int64_t>(int64_t(b.Right) + o.X, clip.Right);
         const int64_t top = std::max<int64_t>(int64_t(b.Top) + o.Y, clip.Top);
         const int64_t bottom = std::min<int64_t>(int64_t(b.Bottom) + o.Y, clip.Bottom);
-        if (left >= right) continue;
+        if (left >= right || top >= bottom) continue;
         for (int64_t y = top; y < bottom; ++y) {
             uint32_t* row = m_surface.Row(int32_t(y));
             std::fill(row + left, row + right, paint.pixel);
         }
+        written = {std::min(written.Left, int32_t(left)), std::min(written.Top, int32_t(top)),
+                   std::max(written.Right, int32_t(right)), std::max(written.Bottom, int32_t(bottom))};
     }
+    if (written.Left < written.Right) Wrote(Region(written));
 }
 
 void PaintArea(const Surface& surface, const Region& area, const Paint& paint) {

@@ -52,15 +52,31 @@ public:
     void Fill(const Region& shape, const Paint& paint) const;
     // Paints the union of the boxes (DC coordinates, empty ones skipped) within the clip.
     void FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const;
+    // Notes pixels written (surface coordinates) for a surface DC's owner to present;
+    // blockCopy when they are a block copied onto it.
+    void Wrote(const Region& area, bool blockCopy = false) const;
+
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    Canvas(Canvas&& other) noexcept;
+    Canvas& operator=(Canvas&&) = delete;
+    // The end of the drawing call: a surface DC's listener hears of what it wrote.
+    ~Canvas();
 
 private:
-    Canvas(DeviceContext& dc, const Surface& surface, Region clip)
-        : m_dc(&dc), m_surface(surface), m_clip(std::move(clip)) {}
+    Canvas(HDC hdc, DeviceContext& dc, const Surface& surface, Region clip)
+        : m_hdc(hdc), m_dc(&dc), m_surface(surface), m_clip(std::move(clip)) {}
 
+    HDC m_hdc;
     DeviceContext* m_dc;
     Surface m_surface;
     Region m_clip;
+    mutable bool m_wrote = false;
+    mutable bool m_copied = false;
 };
+
+// Tells the listener a block copy onto a surface DC begins.
+void NotifyBlockCopy(HDC hdc);
 
 // Paints an area of surface pixels (already clipped to the surface).
 void PaintArea(const Surface& surface, const Region& area, const Paint& paint);

@@ -102,10 +102,12 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     const int64_t sx = int64_t(x) + canvas->Origin().X, sy = int64_t(y) + canvas->Origin().Y;
     if (!Contains(canvas->Clip(), sx, sy)) return CLR_INVALID;
     canvas->Pixels().Row(int32_t(sy))[sx] = gdi::PixelFromColor(color & 0xFFFFFF);
+    canvas->Wrote(Box(sx, sy, sx + 1, sy + 1));
     return color & 0xFFFFFF;
 }
 
 BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int sx, int sy, uint32_t rop) {
+    gdi::NotifyBlockCopy(dst);
     bool needsSource = false;
     std::optional<Canvas> target = Canvas::Open(dst);
     if (!target || !BlitOp(rop, needsSource)) return FALSE;
@@ -155,6 +157,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int sx, int sy, uint
                 out[u] = Blit(rop, in ? in[u] : 0, out[u]);
         }
     });
+    target->Wrote(area, true);
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 using gdi::Objects;
 
@@ -224,6 +225,12 @@ std::optional<Surface> SurfaceOfBitmap(HBITMAP bitmap) {
     Bitmap* b = Objects::Get().bitmaps.Get(bitmap);
     if (!b) return std::nullopt;
     return b->View();
+}
+
+Region TakeDamage(HDC hdc) {
+    DeviceContext* dc = Objects::Get().dcs.Get(hdc);
+    if (!dc) return {};
+    return std::exchange(dc->damage, Region());
 }
 
 std::optional<POINTAPI> OriginOfDC(HDC hdc) {

@@ -75,6 +75,7 @@ struct DeviceContext {
     POINTAPI origin;                  // surface position of DC point (0,0)
     std::optional<Region> systemClip; // surface coordinates
     std::optional<Region> clip;       // selected clip region, DC coordinates
+    Region damage;                    // surface DCs: what they wrote, surface coordinates
 
     HPEN pen = 0;
     HBRUSH brush = 0;

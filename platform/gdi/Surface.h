@@ -49,6 +49,17 @@ bool RetargetSurfaceDC(HDC hdc, const Surface& surface, POINTAPI origin, const R
 [[nodiscard]] std::optional<Surface> SurfaceOfDC(HDC hdc);
 [[nodiscard]] std::optional<Surface> SurfaceOfBitmap(HBITMAP bitmap);
 
+// What a surface DC wrote since the last call (surface coordinates), forgotten as it is
+// taken; empty for a memory DC or a bad handle.
+[[nodiscard]] Region TakeDamage(HDC hdc);
+
+// Who owns surface DCs hears of the drawing on them, to show it while a program draws:
+// before a block copy onto one begins (nothing of the call is open yet), and after each
+// call that wrote to one.
+enum class SurfaceDraw { BeforeBlockCopy, Drew, CopiedBlock };
+using SurfaceDrawListener = void (*)(HDC hdc, SurfaceDraw what);
+void SetSurfaceDrawListener(SurfaceDrawListener listener);
+
 // Where DC point (0,0) lies on its surface.
 [[nodiscard]] std::optional<POINTAPI> OriginOfDC(HDC hdc);
 

@@ -1,6 +1,8 @@
 // The default handling of every message a window procedure leaves alone.
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Desktop.h"
+#include "platform/user/Input.h"
+#include "platform/user/MenuKeys.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowOps.h"
@@ -85,8 +87,11 @@ LRESULT OnEraseBackground(HWND hwnd, HDC hdc) {
     return 1;
 }
 
-LRESULT OnSysCommand(HWND hwnd, WPARAM command) {
+LRESULT OnSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
+    case SC_KEYMENU:
+        user::BeginMenuBarKeys(hwnd, char(lParam));
+        break;
     case SC_CLOSE:
         SendMessageA(hwnd, WM_CLOSE, 0, 0);
         break;
@@ -163,7 +168,18 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(hwnd);
         return 0;
     case WM_SYSCOMMAND:
-        return OnSysCommand(hwnd, wParam);
+        return OnSysCommand(hwnd, wParam, lParam);
+    case WM_SYSKEYDOWN:
+        // Alt and a letter or digit: the menu bar entry it names, on the top-level window.
+        if ((lParam & (LPARAM(1) << 29)) && user::MnemonicKey(int(wParam)))
+            SendMessageA(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU,
+                         LPARAM(user::MnemonicKey(int(wParam))));
+        return 0;
+    case WM_SYSKEYUP:
+        // Alt pressed and released alone, or F10: the keyboard takes the menu bar.
+        if (wParam == VK_F10 || (user::IsAltKey(int(wParam)) && user::AltPressedAlone()))
+            SendMessageA(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
     case WM_NCACTIVATE:
         user::MarkFrameDirty(hwnd);
         return TRUE;
@@ -189,6 +205,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return CopyText(w->text, wParam, lParam);
     case WM_GETTEXTLENGTH:
         return LRESULT(w->text.size());
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        // Unhandled, the wheel goes up the parent chain until a window uses it.
+        return w->parent && (w->style & WS_CHILD) ? SendMessageA(w->parent, msg, wParam, lParam) : 0;
     case WM_NCLBUTTONDOWN:
         return OnNcButtonDown(hwnd, wParam, lParam);
     case WM_NCLBUTTONDBLCLK:

@@ -5,6 +5,7 @@
 // decided above it, so every backend behaves the same.
 #include "platform/core/Geometry.h"
 #include "platform/gdi/GdiDefs.h"
+#include "platform/gdi/Region.h"
 #include "platform/gdi/Surface.h"
 
 #include <cstdint>
@@ -30,6 +31,7 @@ struct InputEvent {
         KeyUp,      // vk
         Close,      // surface: the user asked to close it
         Moved,      // surface, pos: the desktop moved it to pos (its top-left corner)
+        Wheel,      // pos, wheelDelta, horizontal
         Resized,    // surface, size: the desktop gave it that size
     };
     Kind kind = Kind::MouseMove;
@@ -37,6 +39,8 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     int vk = 0;
     std::string text;
+    int wheelDelta = 0; // WHEEL_DELTA a notch; positive away from the user, or to the right
+    bool horizontal = false;
     SurfaceId surface = 0;
     SIZE size;
 };
@@ -58,8 +62,9 @@ public:
     virtual void Restack(std::span<const SurfaceId> topFirst) = 0;
     // Where the desktop may drag the surface (surface coordinates; empty = nowhere).
     virtual void SetDragArea(SurfaceId id, const RECT& area) = 0;
-    // Shows the pixels (the whole surface, 0x00RRGGBB) until the next present.
-    virtual void Present(SurfaceId id, const gdi::Surface& pixels) = 0;
+    // Shows the pixels (the whole surface's, 0x00RRGGBB) within `area` (surface
+    // coordinates); elsewhere the surface keeps showing what it showed.
+    virtual void Present(SurfaceId id, const gdi::Surface& pixels, const gdi::Region& area) = 0;
 
     [[nodiscard]] virtual std::optional<InputEvent> PollEvent() = 0;
     // Blocks until input may be there or timeoutMs passed (-1: no limit).
@@ -70,6 +75,8 @@ public:
     virtual void SetCursorShape(CursorShape shape) = 0;
     virtual void WarpCursor(POINTAPI pos) = 0;
     [[nodiscard]] virtual SIZE ScreenSize() const = 0;
+    // Frames a second the screen shows (0: not known).
+    [[nodiscard]] virtual int RefreshRate() const = 0;
     // The part of the screen the desktop leaves to windows.
     [[nodiscard]] virtual RECT WorkArea() const = 0;
     [[nodiscard]] virtual std::string ClipboardText() const = 0;

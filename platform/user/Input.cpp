@@ -22,6 +22,7 @@ struct InputState {
     POINTAPI cursor;
     std::array<uint8_t, 256> keys{}; // 0x80 down, 0x01 toggled
     HWND buttonWindow = 0;           // implicit capture while a button is held over a client area
+    bool altAlone = false;           // Alt went down and nothing else was pressed since
     InputGrab* grab = nullptr;
     // The last press, for double clicks.
     HWND lastPressWindow = 0;
@@ -51,6 +52,7 @@ void SetKey(int vk, bool down) {
 }
 
 void SetKeyWithSides(int vk, bool down) {
+    if (down && !Down(vk)) State().altAlone = IsAltKey(vk);
     SetKey(vk, down);
     switch (vk) {
     case VK_LSHIFT:
@@ -114,6 +116,7 @@ void RouteMouse(const InputEvent& e) {
     s.cursor = e.pos;
     if (e.kind != InputEvent::Kind::MouseMove)
         SetKey(ButtonVk(e.button), e.kind == InputEvent::Kind::ButtonDown);
+    if (e.kind == InputEvent::Kind::ButtonDown) s.altAlone = false;
     UINT message = ClientMessage(e.kind, e.button);
     bool anyButton = Down(VK_LBUTTON) || Down(VK_RBUTTON) || Down(VK_MBUTTON);
 
@@ -190,6 +193,17 @@ void RouteKey(const InputEvent& e) {
     Queue(target, message, WPARAM(e.vk), LPARAM(int32_t(flags)), down ? TypedBytes(e) : 0);
 }
 
+// The wheel turns for the focus, as keys do; the pointer need not be over it.
+void RouteWheel(const InputEvent& e) {
+    InputState& s = State();
+    Desktop& d = Desktop::Get();
+    s.cursor = e.pos;
+    HWND target = d.Find(d.focus) ? d.focus : d.active;
+    if (!d.Find(target)) return;
+    Queue(target, e.horizontal ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL,
+          MAKEWPARAM(int(MouseKeyFlags()), e.wheelDelta), MAKELPARAM(e.pos.X, e.pos.Y));
+}
+
 // The desktop resized a surface: a window that may be resized takes the size (and
 // hears WM_SIZE); any other gives the surface its own size back.
 void FollowSurfaceSize(HWND hwnd, SIZE size) {
@@ -259,9 +273,9 @@ bool RouteNextRawEvent() {
         }
         if (s.grab && s.grab->OnInput(e)) {
             if (e.kind == InputEvent::Kind::MouseMove || e.kind == InputEvent::Kind::ButtonDown ||
-                e.kind == InputEvent::Kind::ButtonUp) {
+                e.kind == InputEvent::Kind::ButtonUp || e.kind == InputEvent::Kind::Wheel) {
                 s.cursor = e.pos;
-                if (e.kind != InputEvent::Kind::MouseMove)
+                if (e.kind == InputEvent::Kind::ButtonDown || e.kind == InputEvent::Kind::ButtonUp)
                     SetKey(ButtonVk(e.button), e.kind == InputEvent::Kind::ButtonDown);
             } else {
                 SetKeyWithSides(e.vk, e.kind == InputEvent::Kind::KeyDown);
@@ -270,12 +284,22 @@ bool RouteNextRawEvent() {
         }
         if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp) {
             RouteKey(e);
+        } else if (e.kind == InputEvent::Kind::Wheel) {
+            RouteWheel(e);
         } else {
             RouteMouse(e);
         }
         if (q.input.size() > queued) return true;
     }
     return false;
+}
+
+bool IsAltKey(int vk) {
+    return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
+}
+
+bool AltPressedAlone() {
+    return State().altAlone;
 }
 
 POINTAPI CursorPosition() {

@@ -24,6 +24,9 @@ bool RouteNextRawEvent();
 void QueueRawEvent(InputEvent event);
 
 [[nodiscard]] POINTAPI CursorPosition();
+[[nodiscard]] bool IsAltKey(int vk);
+// Alt was pressed with no other key or button since (read while its release is handled).
+[[nodiscard]] bool AltPressedAlone();
 [[nodiscard]] WPARAM MouseKeyFlags();
 [[nodiscard]] HWND WindowOfSurface(SurfaceId id);
 

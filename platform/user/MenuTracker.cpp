@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Desktop.h"
+#include "platform/user/MenuKeys.h"
 #include "platform/user/MenuPainter.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/User.h"
@@ -50,7 +51,22 @@ bool Selectable(const MenuItem& item) {
 } // namespace
 
 UINT MenuTracker::Run(HMENU menu, POINTAPI at, HWND owner, HWND barWindow, int barIndex) {
-    if (g_active || !FindMenu(menu) || !IsWindow(owner)) return 0;
+    if (!FindMenu(menu)) return 0;
+    return Track(owner, barWindow, barIndex, menu, [&](MenuTracker& tracker) { tracker.Open(menu, at); });
+}
+
+UINT MenuTracker::RunBar(HWND barWindow, int barIndex, bool open) {
+    Window* w = Desktop::Get().Find(barWindow);
+    if (!w || !FindMenu(w->menu)) return 0;
+    return Track(barWindow, barWindow, barIndex, w->menu, [open](MenuTracker& tracker) {
+        tracker.m_keyboard = true;
+        if (open) tracker.OpenBarEntry();
+    });
+}
+
+template <class Start>
+UINT MenuTracker::Track(HWND owner, HWND barWindow, int barIndex, HMENU initMenu, Start start) {
+    if (g_active || !IsWindow(owner)) return 0;
     RegisterPopupClass();
     MenuTracker tracker;
     tracker.m_owner = owner;
@@ -59,9 +75,9 @@ UINT MenuTracker::Run(HMENU menu, POINTAPI at, HWND owner, HWND barWindow, int b
     g_active = &tracker;
     SetInputGrab(&tracker);
     SendMessageA(owner, WM_ENTERMENULOOP, barWindow ? FALSE : TRUE, 0);
-    SendMessageA(owner, WM_INITMENU, menu, 0);
+    SendMessageA(owner, WM_INITMENU, initMenu, 0);
     if (barWindow) MarkFrameDirty(barWindow);
-    tracker.Open(menu, at);
+    start(tracker);
 
     while (!tracker.m_done) {
         if (!IsWindow(owner)) break;
@@ -139,6 +155,90 @@ void MenuTracker::Open(HMENU menu, POINTAPI at) {
     ShowWindow(level.window, SW_SHOWNOACTIVATE);
 }
 
+std::vector<ItemBox> MenuTracker::BarEntries() const {
+    Window* w = Desktop::Get().Find(m_barWindow);
+    Menu* bar = w ? FindMenu(w->menu) : nullptr;
+    if (!bar) return {};
+    POINTAPI origin = Desktop::Get().ScreenOrigin(m_barWindow);
+    std::vector<ItemBox> boxes =
+        LayOutMenuBar(*bar, LayOutFrame(FrameInputOf(*w)).menuBar, MenuTextMeasure());
+    for (ItemBox& box : boxes)
+        box.rect = {box.rect.Left + origin.X, box.rect.Top + origin.Y, box.rect.Right + origin.X,
+                    box.rect.Bottom + origin.Y};
+    return boxes;
+}
+
+void MenuTracker::OpenBarEntry() {
+    CloseAbove(0);
+    for (const ItemBox& box : BarEntries()) {
+        if (int(box.index) != m_barIndex) continue;
+        const MenuItem item = FindMenu(Desktop::Get().Find(m_barWindow)->menu)->items[box.index];
+        if (!item.Enabled()) return;
+        if (!item.submenu) return Finish(item.id);
+        Open(item.submenu, {box.rect.Left, box.rect.Bottom});
+        if (!m_levels.empty()) SelectFirst(0);
+        return;
+    }
+}
+
+void MenuTracker::MoveOnBar(int step, bool open) {
+    const std::vector<ItemBox> boxes = BarEntries();
+    if (boxes.empty()) return;
+    size_t at = 0;
+    while (at < boxes.size() && int(boxes[at].index) != m_barIndex)
+        ++at;
+    CloseAbove(0);
+    m_barIndex = int(boxes[StepAround(boxes.size(), at == boxes.size() ? 0 : at, step)].index);
+    MarkFrameDirty(m_barWindow);
+    if (open) OpenBarEntry();
+}
+
+void MenuTracker::SelectFirst(size_t level) {
+    Menu* m = FindMenu(m_levels[level].menu);
+    const std::vector<ItemBox>& rows = m_levels[level].layout.rows;
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (Selectable(m->items[rows[r].index])) return Select(level, int(r));
+}
+
+bool MenuTracker::OpenSubmenu(size_t level) {
+    const Level& l = m_levels[level];
+    if (l.selected < 0) return false;
+    const ItemBox& row = l.layout.rows[size_t(l.selected)];
+    const MenuItem& item = FindMenu(l.menu)->items[row.index];
+    if (!item.submenu || !item.Enabled()) return false;
+    CloseAbove(level + 1);
+    Open(item.submenu, {l.origin.X + row.rect.Right, l.origin.Y + row.rect.Top - kPopupFrame});
+    if (m_levels.size() > level + 1) SelectFirst(level + 1);
+    return true;
+}
+
+void MenuTracker::OnBarKey(int vk) {
+    switch (vk) {
+    case VK_LEFT:
+    case VK_RIGHT:
+        return MoveOnBar(vk == VK_LEFT ? -1 : 1, false);
+    case VK_DOWN:
+    case VK_UP:
+    case VK_RETURN:
+        return OpenBarEntry();
+    case VK_ESCAPE:
+    case VK_F10:
+        return Finish(0);
+    default: {
+        if (IsAltKey(vk)) return Finish(0);
+        std::vector<size_t> shown;
+        for (const ItemBox& box : BarEntries())
+            shown.push_back(box.index);
+        const int found =
+            FindMnemonic(*FindMenu(Desktop::Get().Find(m_barWindow)->menu), shown, -1, MnemonicKey(vk));
+        if (found < 0) return;
+        m_barIndex = int(shown[size_t(found)]);
+        MarkFrameDirty(m_barWindow);
+        return OpenBarEntry();
+    }
+    }
+}
+
 void MenuTracker::CloseAbove(size_t level) {
     while (m_levels.size() > level) {
         DestroyWindow(m_levels.back().window);
@@ -199,20 +299,31 @@ void MenuTracker::OnRelease(POINTAPI screen) {
 }
 
 void MenuTracker::OnKey(int vk) {
-    if (m_levels.empty()) return Finish(0);
+    if (m_levels.empty()) return m_barWindow ? OnBarKey(vk) : Finish(0);
     size_t top = m_levels.size() - 1;
     Level& l = m_levels[top];
     Menu* m = FindMenu(l.menu);
     int rows = int(l.layout.rows.size());
     switch (vk) {
     case VK_ESCAPE:
-        if (top == 0) return Finish(0);
+        // Out of a menu the keyboard opened from the bar, the bar entry stays selected.
+        if (top == 0 && !m_keyboard) return Finish(0);
         CloseAbove(top);
+        return;
+    case VK_F10:
+        return Finish(0);
+    case VK_LEFT:
+        if (top > 0) return CloseAbove(top);
+        if (m_barWindow) MoveOnBar(-1, true);
+        return;
+    case VK_RIGHT:
+        if (!OpenSubmenu(top) && m_barWindow) MoveOnBar(1, true);
         return;
     case VK_RETURN:
         if (l.selected >= 0) {
             const MenuItem& item = m->items[l.layout.rows[size_t(l.selected)].index];
-            if (item.Enabled() && !item.submenu) Finish(item.id);
+            if (item.Enabled() && !item.submenu) return Finish(item.id);
+            OpenSubmenu(top);
         }
         return;
     case VK_UP:
@@ -227,8 +338,20 @@ void MenuTracker::OnKey(int vk) {
             }
         }
         return;
-    default:
+    default: {
+        if (IsAltKey(vk)) return Finish(0);
+        // A mnemonic picks its entry, or opens its submenu.
+        std::vector<size_t> shown;
+        for (const ItemBox& row : l.layout.rows)
+            shown.push_back(row.index);
+        const int found = FindMnemonic(*m, shown, l.selected, MnemonicKey(vk));
+        if (found < 0) return;
+        Select(top, found);
+        const MenuItem& item = m->items[shown[size_t(found)]];
+        if (item.Enabled() && !item.submenu) return Finish(item.id);
+        OpenSubmenu(top);
         return;
+    }
     }
 }
 
@@ -254,6 +377,20 @@ bool MenuTracker::OnInput(const InputEvent& e) {
         break;
     }
     return true;
+}
+
+void BeginMenuBarKeys(HWND hwnd, char mnemonic) {
+    Window* w = Desktop::Get().Find(hwnd);
+    Menu* m = w ? FindMenu(w->menu) : nullptr;
+    if (!m) return;
+    std::vector<size_t> shown;
+    for (const ItemBox& box : LayOutMenuBar(*m, LayOutFrame(FrameInputOf(*w)).menuBar, MenuTextMeasure()))
+        shown.push_back(box.index);
+    if (shown.empty()) return;
+    const int found = mnemonic ? FindMnemonic(*m, shown, -1, mnemonic) : 0;
+    if (found < 0) return;
+    UINT id = MenuTracker::RunBar(hwnd, int(shown[size_t(found)]), mnemonic != 0);
+    if (id && IsWindow(hwnd)) PostMessageA(hwnd, WM_COMMAND, id, 0);
 }
 
 void BeginMenuBarTracking(HWND hwnd, POINTAPI screen) {

@@ -1,8 +1,9 @@
 // Posting, retrieving and dispatching messages.
 //
 // Retrieval order: posted messages, then routed input, then WM_QUIT, then WM_PAINT for
-// a window with an update area, then WM_TIMER for a due timer. When nothing is there the
-// top-level windows are presented, and GetMessage waits for input or the next timer.
+// a window with an update area, then WM_TIMER for a due timer. When nothing is there what
+// the windows drew is presented (see Presentation.cpp), and GetMessage waits for input or
+// the next timer.
 #include "platform/user/Clock.h"
 #include "platform/user/Desktop.h"
 #include "platform/user/Dispatch.h"
@@ -85,7 +86,7 @@ int Next(MSG* out, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait, int64_t 
                 return 1;
             }
         }
-        PresentAll();
+        PresentWhenIdle(wait);
         if (!wait) return 0;
 
         std::optional<int64_t> due = q.timers.NextDue();
@@ -175,6 +176,7 @@ BOOL TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessageA(const MSG* msg) {
     if (!msg) return 0;
+    const user::DispatchScope dispatching;
     user::Desktop& d = user::Desktop::Get();
     if (msg->message == WM_TIMER && msg->lParam) {
         // Only a live timer's own callback is called: lParam of a posted message is not trusted.

@@ -58,6 +58,7 @@ void SyncSurface(HWND hwnd) {
         w->store.assign(size_t(width) * size_t(height), 0);
         w->storeWidth = width;
         w->storeHeight = height;
+        w->damage = gdi::Region(RECT{0, 0, width, height});
         RefreshWindowDCs();
     }
     DisplayBackend& backend = Backend();
@@ -68,8 +69,12 @@ void SyncSurface(HWND hwnd) {
         w->surfaceSizable = false;
         SyncSurfaceTitle(hwnd);
     } else if (w->surfaceRect != w->rect) {
+        // A surface of another size shows none of its old pixels.
+        const bool resized = w->surfaceRect.Right - w->surfaceRect.Left != w->Width() ||
+                             w->surfaceRect.Bottom - w->surfaceRect.Top != w->Height();
         backend.SetSurfaceRect(w->surface, w->rect);
         w->surfaceRect = w->rect;
+        if (resized) w->damage = gdi::Region(RECT{0, 0, w->storeWidth, w->storeHeight});
     }
     RECT drag = LayOutFrame(FrameInputOf(*w)).caption;
     RECT close = LayOutFrame(FrameInputOf(*w)).closeBox;
@@ -81,7 +86,10 @@ void SyncSurface(HWND hwnd) {
     }
     bool shown = d.IsShown(hwnd);
     if (shown != w->surfaceShown) {
-        if (shown) InvalidateWholeTree(hwnd);
+        if (shown) {
+            InvalidateWholeTree(hwnd);
+            w->damage = gdi::Region(RECT{0, 0, w->storeWidth, w->storeHeight});
+        }
         backend.ShowSurface(w->surface, shown);
         w->surfaceShown = shown;
     }
@@ -117,6 +125,7 @@ HWND NextWindowToPaint(HWND filter) {
 void PresentAll() {
     Desktop& d = Desktop::Get();
     std::vector<HWND> tops = d.TopLevels();
+    CollectDamage();
     for (HWND top : tops) {
         if (!d.IsShown(top)) continue;
         ForEachInTree(top, [&d](HWND h) {
@@ -127,12 +136,9 @@ void PresentAll() {
             }
         });
         Window* w = d.Find(top);
-        if (!w) continue;
-        // A DC kept across messages may have drawn at any time.
-        if (w->storeDirty || HasWindowDCs(top)) {
-            w->storeDirty = false;
-            Backend().Present(w->surface, StoreOf(*w));
-        }
+        if (!w || w->damage.IsEmpty()) continue;
+        Backend().Present(w->surface, StoreOf(*w), w->damage);
+        w->damage = gdi::Region();
     }
 }
 

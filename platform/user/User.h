@@ -99,6 +99,8 @@ BOOL WaitMessage();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageA(const MSG* msg);
 [[nodiscard]] DWORD GetTickCount();
+// Waits on the platform clock; what windows drew is shown first.
+void Sleep(DWORD milliseconds);
 [[nodiscard]] LONG GetMessageTime();
 
 // Painting. Child windows draw into their top-level window's backing store; a window's

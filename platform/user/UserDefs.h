@@ -230,6 +230,7 @@ constexpr WPARAM SC_MOVE = 0xF010;
 constexpr WPARAM SC_MINIMIZE = 0xF020;
 constexpr WPARAM SC_MAXIMIZE = 0xF030;
 constexpr WPARAM SC_CLOSE = 0xF060;
+constexpr WPARAM SC_KEYMENU = 0xF100;
 constexpr WPARAM SC_RESTORE = 0xF120;
 
 // Painting.
@@ -407,4 +408,10 @@ inline const char* const IDC_UPARROW = reinterpret_cast<const char*>(kIdcUpArrow
 }
 [[nodiscard]] constexpr int GET_Y_LPARAM(LPARAM lp) {
     return int16_t((lp >> 16) & 0xFFFF);
+}
+[[nodiscard]] constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM wp) {
+    return int16_t((wp >> 16) & 0xFFFF);
+}
+[[nodiscard]] constexpr int GET_KEYSTATE_WPARAM(WPARAM wp) {
+    return int(wp & 0xFFFF);
 }

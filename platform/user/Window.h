@@ -73,7 +73,7 @@ struct Window {
     std::vector<uint32_t> store;
     int32_t storeWidth = 0;
     int32_t storeHeight = 0;
-    bool storeDirty = false;
+    gdi::Region damage; // store coordinates: drawn and not yet presented
     RECT surfaceRect; // what the backend was last told
     bool surfaceShown = false;
     bool surfaceSizable = false;

@@ -56,8 +56,16 @@ HDC MakeDC(HWND hwnd, bool wholeWindow, std::optional<gdi::Region> paintArea) {
     if (!hdc) return 0;
     Outstanding().push_back({hdc, hwnd, wholeWindow, std::move(paintArea)});
     Retarget(Outstanding().back());
-    top->storeDirty = true;
     return hdc;
+}
+
+// Moves what a DC drew into its top-level window's damage.
+void KeepDamage(const WindowDC& dc) {
+    Desktop& d = Desktop::Get();
+    gdi::Region drawn = gdi::TakeDamage(dc.hdc);
+    if (drawn.IsEmpty()) return;
+    if (Window* top = d.Find(d.TopLevelOf(dc.hwnd)); top && !top->store.empty())
+        top->damage = top->damage.Union(drawn);
 }
 
 } // namespace
@@ -66,9 +74,15 @@ gdi::Surface StoreOf(Window& top) {
     return StoreOrVoid(top);
 }
 
-bool HasWindowDCs(HWND top) {
-    return std::any_of(Outstanding().begin(), Outstanding().end(),
-                       [top](const WindowDC& dc) { return Desktop::Get().TopLevelOf(dc.hwnd) == top; });
+WindowDCKind KindOfWindowDC(HDC hdc) {
+    for (const WindowDC& dc : Outstanding())
+        if (dc.hdc == hdc) return dc.paintArea ? WindowDCKind::Paint : WindowDCKind::Kept;
+    return WindowDCKind::None;
+}
+
+void CollectDamage() {
+    for (const WindowDC& dc : Outstanding())
+        KeepDamage(dc);
 }
 
 void RefreshWindowDCs() {
@@ -80,6 +94,7 @@ void DropWindowDCs(HWND hwnd) {
     auto& dcs = Outstanding();
     for (auto it = dcs.begin(); it != dcs.end();) {
         if (it->hwnd == hwnd) {
+            KeepDamage(*it);
             DeleteDC(it->hdc);
             it = dcs.erase(it);
         } else {
@@ -105,7 +120,7 @@ int ReleaseDC(HWND, HDC hdc) {
     auto& dcs = user::Outstanding();
     auto it = std::find_if(dcs.begin(), dcs.end(), [hdc](const user::WindowDC& dc) { return dc.hdc == hdc; });
     if (it == dcs.end()) return 0;
-    if (Window* top = Desktop::Get().Find(Desktop::Get().TopLevelOf(it->hwnd))) top->storeDirty = true;
+    user::KeepDamage(*it);
     DeleteDC(hdc);
     dcs.erase(it);
     return 1;
@@ -135,5 +150,6 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     if (!paint) return FALSE;
     ReleaseDC(hwnd, paint->hdc);
+    user::PaintEnded();
     return TRUE;
 }

@@ -36,13 +36,32 @@ void DropWindowDCs(HWND hwnd);
 void RefreshWindowDCs();
 // The backing store's pixels (one never-written pixel when it has none).
 [[nodiscard]] gdi::Surface StoreOf(Window& top);
-[[nodiscard]] bool HasWindowDCs(HWND top);
+// Moves what every window DC drew into its top-level window's damage.
+void CollectDamage();
+enum class WindowDCKind { None, Kept, Paint }; // Paint: from BeginPaint
+[[nodiscard]] WindowDCKind KindOfWindowDC(HDC hdc);
 void SyncSurface(HWND top);
 // Gives the surface the window's text as its title.
 void SyncSurfaceTitle(HWND top);
 void RestackSurfaces();
+// Presents what every shown top-level window drew since its last present.
 void PresentAll();
 [[nodiscard]] HWND NextWindowToPaint(HWND filter);
+
+// Presentation.cpp
+// Held while a message is dispatched; the outermost one is an operation.
+class [[nodiscard]] DispatchScope {
+public:
+    DispatchScope();
+    ~DispatchScope();
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+};
+// What a paint draws is shown from EndPaint on, when a frame is due: a paint is one piece.
+void PaintEnded();
+// The loop found nothing to do: it presents when an operation is over, before it waits,
+// or when a frame is due.
+void PresentWhenIdle(bool waiting);
 
 // NonClientPainter.cpp
 void PaintNonClient(HWND hwnd);
@@ -54,6 +73,9 @@ void BeginCaptionDrag(HWND hwnd, POINTAPI screen);
 void BeginScrollTracking(HWND hwnd, int bar, POINTAPI screen);
 void TrackScrollHover(HWND hwnd, POINTAPI screen);
 void BeginMenuBarTracking(HWND hwnd, POINTAPI screen);
+// The keyboard takes the window's menu bar: its first entry selected, or (a mnemonic given)
+// the entry it names open.
+void BeginMenuBarKeys(HWND hwnd, char mnemonic);
 
 // WindowPos.cpp
 // A top-level window the desktop may resize: one with a sizing frame, or maximised.

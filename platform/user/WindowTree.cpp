@@ -86,6 +86,7 @@ HWND SetParent(HWND child, HWND newParent) {
         w->surface = 0;
         w->store.clear();
         w->storeWidth = w->storeHeight = 0;
+        w->damage = gdi::Region();
         if (d.active == child) d.active = 0;
     }
     // The numeric position stays; it is now read in the new parent's coordinates.

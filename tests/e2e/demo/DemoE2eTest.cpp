@@ -108,6 +108,19 @@ public:
         EXPECT_TRUE(loaded.image) << "screen " << n << ": " << loaded.error;
         return loaded.image ? *loaded.image : gdi::Image{};
     }
+    // The distinct pictures the middle of TRGN1's client area showed during a watched step n.
+    struct Frame {
+        long ms = 0;           // since the watch began
+        int whitePermille = 0; // share of white pixels
+    };
+    [[nodiscard]] std::vector<Frame> Frames(size_t n) const {
+        std::vector<Frame> frames;
+        std::istringstream lines(ReadFile(m_out + "/" + std::to_string(n) + ".frames"));
+        Frame f;
+        while (lines >> f.ms >> f.whitePermille)
+            frames.push_back(f);
+        return frames;
+    }
     // The form's window, TRGN1's window and its client area on the screen, as shown.
     [[nodiscard]] const RECT& Window() const { return m_window; }
     [[nodiscard]] const RECT& Control() const { return m_control; }
@@ -237,6 +250,14 @@ TEST_F(DemoEndToEnd, OpenFileSwapsTheTwoMaps) {
     EXPECT_EQ(Differing(run.Shot(2), run.Shot(0)), 0) << "the second map again, as at the start";
 }
 
+TEST_F(DemoEndToEnd, TheKeyboardReachesTheMenuBar) {
+    const Scenario run({"keys-open"});
+    run.ExpectCleanRun();
+    EXPECT_EQ(run.Texts(1, "call"),
+              (Texts{"FileName -> " + Map("Test2.rgn"), "FileName = " + Map("Test1.rgn"),
+                     "FileRead() -> True", "ZoomFactor = 2", "BackgroundPicture = (object)"}));
+}
+
 TEST_F(DemoEndToEnd, AddEntriesWaitForEditThenAddAndSelect) {
     const Scenario run({"add-disabled", "edit", "add-rectangle"});
     run.ExpectCleanRun();
@@ -348,6 +369,33 @@ TEST_F(DemoEndToEnd, ShowElementsStepsThroughTheCaptionsInIndexOrder) {
     }
     // The last element sits at the top-left corner, so the view ends where Add left it.
     EXPECT_EQ(Differing(run.Shot(3), run.Shot(2), run.Client()), 0);
+}
+
+TEST_F(DemoEndToEnd, OpenFileShowsNoHalfDrawnMap) {
+    const Scenario run({"watch-open"});
+    run.ExpectCleanRun();
+    const std::vector<Scenario::Frame> frames = run.Frames(1);
+    ASSERT_FALSE(frames.empty()) << "the watch saw nothing; see " << run.Out();
+    // The control is cleared to white before the new map is drawn: no picture of it may show.
+    for (const Scenario::Frame& f : frames)
+        EXPECT_LT(f.whitePermille, 300) << "a mostly white frame at " << f.ms << " ms";
+    EXPECT_EQ(Differing(run.Shot(1), run.Shot(0), run.Client()) > 0, true);
+}
+
+TEST_F(DemoEndToEnd, ShowElementsWithAnimationScrollsInVisibleSteps) {
+    // From the far corner the first element lies out of view: the map scrolls back to it.
+    const Scenario run({"scroll-far", "watch-show"});
+    run.ExpectCleanRun();
+    EXPECT_GT(Differing(run.Shot(1), run.Shot(0), run.Client()), 0) << "the map did not scroll";
+    // The frames of one scrolling come a display frame or two apart; the elements come
+    // 100 ms apart.
+    const std::vector<Scenario::Frame> frames = run.Frames(2);
+    size_t longest = 0, burst = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        burst = i > 0 && frames[i].ms - frames[i - 1].ms < 60 ? burst + 1 : 1;
+        longest = std::max(longest, burst);
+    }
+    EXPECT_GE(longest, 10u) << frames.size() << " frames in all; see " << run.Out();
 }
 
 } // namespace

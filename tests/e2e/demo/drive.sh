@@ -9,7 +9,12 @@
 # Steps: add-disabled (choose the disabled "Add Rectangle", then close the menu),
 # open ("Open File"), edit ("Edit"), add-rectangle, add-oval, add-round-rectangle,
 # add-free (the Add entries), show ("Show elements (animation)"), resize-WxH (the
-# desktop resizes the window), close (a click on the caption's close box, last).
+# desktop resizes the window), close (a click on the caption's close box, last),
+# scroll-far (pages the map to its bottom-right corner by clicking the scroll bars),
+# keys-open ("Open File" from the keyboard: Alt alone, Down to open the menu, Down to the
+# entry, Enter). A step named watch-STEP runs STEP while the middle 300 x 300 pixels of the
+# map's client area are watched (away from the menu, and small enough to be read often):
+# N.frames lists every distinct picture they showed meanwhile (see demo_e2e_xshot --watch).
 set -euo pipefail
 source "$(dirname "$0")/await-end.sh"
 demo=$1 xshot=$2 out=$3
@@ -22,7 +27,7 @@ rm -f "$out"/*.png "$out/status" "$out/end-ms"
 "$demo" --log-events >>"$log" 2>"$out/stderr.txt" &
 pid=$!
 # A failed run must not leave the demo behind.
-trap 'kill -TERM "$pid" 2>/dev/null || true' EXIT
+trap 'kill -TERM "$pid" ${watcher:-} 2>/dev/null || true' EXIT
 
 for _ in $(seq 300); do
   grep -q ' form shown ' "$log" && break
@@ -32,6 +37,8 @@ done
 menu=$(grep -o ' menu=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
 IFS=, read -r ml mt mr mb <<<"$menu"
 mx=$(((ml + mr) / 2)) my=$(((mt + mb) / 2))
+client=$(grep -o ' client=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
+IFS=, read -r cl ct cr cb <<<"$client"
 window=$(grep -o ' window=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
 IFS=, read -r _ wt wr _ <<<"$window"
 form=$(xdotool search --onlyvisible --classname "$(basename "$demo")" | head -n1)
@@ -71,6 +78,20 @@ open_at() {
   done
   for _ in $(seq 0 "$1"); do xdotool key Down; sleep 0.05; done
 }
+# The same from the keyboard: Alt alone selects the menu bar, Down opens the menu on its
+# first entry.
+open_by_keys() {
+  local before
+  before=$(windows)
+  xdotool mousemove "$mx" "$my"
+  menu_key alt
+  xdotool key Down
+  for _ in $(seq 50); do
+    [ "$(windows)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  for _ in $(seq 1 "$1"); do xdotool key Down; sleep 0.05; done
+}
 # Presses a key in the open menu.
 menu_key() {
   xdotool key "$1"
@@ -89,6 +110,12 @@ n=0
 for name in "$@"; do
   n=$((n + 1))
   echo "- step $n $name" >>"$log"
+  watcher=
+  if [ "${name#watch-}" != "$name" ]; then
+    name=${name#watch-}
+    "$xshot" --watch "$out/$n.frames" $(((cl + cr) / 2 - 150)) $(((ct + cb) / 2 - 150)) 300 300 &
+    watcher=$!
+  fi
   case $name in
     add-disabled)
       open_at 1
@@ -104,6 +131,18 @@ for name in "$@"; do
     add-round-rectangle) pick 3 ;;
     add-free) pick 4 ;;
     show) pick 7 ;;
+    keys-open)
+      open_by_keys 5
+      menu_key Return
+      settle
+      ;;
+    scroll-far)
+      for _ in 1 2 3; do
+        xdotool mousemove $((cr + 8)) $((cb - 30)) click 1 mousemove $((cr - 30)) $((cb + 8)) click 1
+        sleep 0.1
+      done
+      settle
+      ;;
     resize-*)
       size=${name#resize-}
       xdotool windowsize "$form" "${size%x*}" "${size#*x}"
@@ -115,6 +154,10 @@ for name in "$@"; do
       ;;
     *) echo "unknown step $name" >&2; exit 2 ;;
   esac
+  if [ -n "$watcher" ]; then
+    kill -TERM "$watcher"
+    wait "$watcher"
+  fi
   shot "$n"
 done
 if [ "${name:-}" != close ]; then

@@ -3,6 +3,9 @@
 //   user_e2e_app --sdl OUT.png        real windows; prints "READY x y" when shown, runs
 //                                     until 'q' is typed, then takes an X screenshot
 //   user_e2e_app --headless OUT.png   the same gestures injected into the headless screen
+// The gestures: a click on the child window, a drag of the scroll-bar thumb in three
+// steps, a typed "a", the wheel turned up once over the child and down once with Ctrl
+// held, then tilted right.
 #include "platform/display/Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Picture.h"
@@ -70,6 +73,13 @@ LRESULT ListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT FormProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_MOUSEWHEEL || msg == WM_MOUSEHWHEEL) {
+        Log(std::string(msg == WM_MOUSEWHEEL ? "wheel " : "hwheel ") +
+            std::to_string(GET_WHEEL_DELTA_WPARAM(wParam)) + " keys " +
+            std::to_string(GET_KEYSTATE_WPARAM(wParam)) + " at " + std::to_string(GET_X_LPARAM(lParam)) +
+            " " + std::to_string(GET_Y_LPARAM(lParam)));
+        return 0;
+    }
     if (msg == WM_CHAR) {
         if (wParam == 'q') {
             g_done = true;
@@ -154,6 +164,12 @@ int RunHeadless(const char* out) {
     screen->Release();
     screen->KeyDown('A', "a");
     screen->KeyUp('A');
+    screen->MoveMouse(g.button.x, g.button.y);
+    screen->Wheel(WHEEL_DELTA);
+    screen->KeyDown(VK_LCONTROL);
+    screen->Wheel(-WHEEL_DELTA);
+    screen->KeyUp(VK_LCONTROL);
+    screen->Wheel(WHEEL_DELTA, true);
     while (screen->PendingInput())
         user::PumpMessages();
     user::PumpMessages();

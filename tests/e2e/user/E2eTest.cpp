@@ -42,6 +42,7 @@ TEST(UserEndToEnd, SdlWindowsBehaveAndLookLikeHeadlessOnes) {
     EXPECT_NE(seen.find("button up 29 14"), std::string::npos) << seen;
     EXPECT_NE(seen.find("vscroll 4 "), std::string::npos) << seen; // SB_THUMBPOSITION
     EXPECT_NE(seen.find("char a"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("wheel -120 keys 8 at"), std::string::npos) << seen; // MK_CONTROL
 
     gdi::ImageResult x = gdi::LoadPictureFile(xPng), headless = gdi::LoadPictureFile(headlessPng);
     ASSERT_TRUE(x.image) << x.error;

@@ -1,4 +1,4 @@
-// Mouse and keyboard routing: capture, activation, focus, cursors, typed characters.
+// Mouse and keyboard routing: capture, activation, focus, cursors, typed characters, the wheel.
 #include "UserFixture.h"
 
 namespace usertest {
@@ -185,6 +185,43 @@ TEST_F(InputTest, KeysGoToTheFocusAndTypeAnsiCharacters) {
     screen->KeyUp('D');
     screen->KeyUp(VK_RETURN);
     Pump();
+}
+
+TEST_F(InputTest, WheelGoesToTheFocusWithKeysAndScreenPointAndUpToTheParent) {
+    HWND form = Make(WS_POPUP | WS_VISIBLE, 50, 40, 200, 200);
+    HWND child = Make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, form);
+    SetFocus(child);
+    Forget();
+    // The child leaves the vertical wheel to its default handling, which hands it up.
+    handler = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (h == child && msg == WM_MOUSEHWHEEL) return 0;
+        return std::nullopt;
+    };
+    screen->MoveMouse(230, 220); // over the form, not the child: the focus gets it all the same
+    screen->KeyDown(VK_LCONTROL);
+    screen->Wheel(-WHEEL_DELTA);
+    screen->KeyUp(VK_LCONTROL);
+    screen->Press();
+    screen->Wheel(2 * WHEEL_DELTA, true);
+    screen->Release();
+    Pump();
+    struct Case {
+        HWND hwnd;
+        UINT msg;
+        int delta;
+        int keys;
+    };
+    for (const Case& c : {Case{child, WM_MOUSEWHEEL, -WHEEL_DELTA, int(MK_CONTROL)},
+                          Case{form, WM_MOUSEWHEEL, -WHEEL_DELTA, int(MK_CONTROL)},
+                          Case{child, WM_MOUSEHWHEEL, 2 * WHEEL_DELTA, int(MK_LBUTTON)}}) {
+        auto got = Got(c.hwnd, c.msg);
+        ASSERT_EQ(got.size(), 1u) << c.hwnd << " " << c.msg;
+        EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(got[0].wParam), c.delta);
+        EXPECT_EQ(GET_KEYSTATE_WPARAM(got[0].wParam), c.keys);
+        EXPECT_EQ(GET_X_LPARAM(got[0].lParam), 230);
+        EXPECT_EQ(GET_Y_LPARAM(got[0].lParam), 220);
+    }
+    EXPECT_TRUE(Got(form, WM_MOUSEHWHEEL).empty()); // the child used it
 }
 
 TEST_F(InputTest, NoCharactersWithoutTranslateMessage) {

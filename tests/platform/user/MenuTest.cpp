@@ -1,6 +1,10 @@
 // Menus: entries and their states, popups picked or dismissed through injected input,
-// and the menu bar's WM_COMMAND.
+// the menu bar's WM_COMMAND, and the keyboard on the bar.
 #include "UserFixture.h"
+#include "platform/user/MenuKeys.h"
+
+#include <array>
+#include <string>
 
 namespace usertest {
 namespace {
@@ -162,6 +166,150 @@ TEST_F(MenuTest, MenuBarOpensItsSubmenuAndSendsTheCommand) {
     // The bar goes with its window.
     DestroyWindow(owner);
     EXPECT_EQ(GetMenuItemCount(bar), -1);
+}
+
+TEST(MenuKeys, MnemonicsAndSteps) {
+    const struct {
+        const char* caption;
+        char mnemonic;
+    } captions[] = {{"&File", 'f'},   {"Save &As", 'a'}, {"R&&D", 0},      {"R&&D &x", 'x'},
+                    {"Trailing&", 0}, {"", 0},           {"&9 lives", '9'}};
+    for (const auto& c : captions)
+        EXPECT_EQ(user::MnemonicOf(c.caption), c.mnemonic) << c.caption;
+    EXPECT_EQ(user::MnemonicKey('F'), 'f');
+    EXPECT_EQ(user::MnemonicKey('7'), '7');
+    EXPECT_EQ(user::MnemonicKey(VK_RETURN), 0);
+
+    user::Menu menu;
+    for (const char* caption : {"&Add", "&Back", "", "&Again", "&Hidden"})
+        menu.items.push_back({0, 0, caption, "", UINT(*caption ? 0 : MF_SEPARATOR), false});
+    menu.items[4].hidden = true;
+    const std::vector<size_t> shown{0, 1, 2, 3, 4};
+    const struct {
+        int after;
+        char key;
+        int found;
+    } finds[] = {{-1, 'a', 0},  {0, 'a', 3},   {3, 'a', 0}, {-1, 'b', 1},
+                 {-1, 'h', -1}, {-1, 'z', -1}, {-1, 0, -1}};
+    for (const auto& f : finds)
+        EXPECT_EQ(user::FindMnemonic(menu, shown, f.after, f.key), f.found) << f.after << " " << f.key;
+    for (auto [count, from, step, to] :
+         {std::array<int, 4>{3, 0, 1, 1}, {3, 2, 1, 0}, {3, 0, -1, 2}, {1, 0, -1, 0}})
+        EXPECT_EQ(user::StepAround(size_t(count), size_t(from), step), size_t(to)) << from << "+" << step;
+}
+
+class MenuBarKeysTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        HMENU bar = CreateMenu(), file = CreatePopupMenu(), recent = CreatePopupMenu(),
+              edit = CreatePopupMenu();
+        AppendMenuA(file, MF_STRING, 101, "&Open");
+        AppendMenuA(file, MF_STRING, 102, "&Save");
+        AppendMenuA(recent, MF_STRING, 301, "&One");
+        AppendMenuA(file, MF_POPUP, UINT_PTR(recent), "&Recent");
+        AppendMenuA(edit, MF_STRING, 201, "&Undo");
+        AppendMenuA(bar, MF_POPUP, UINT_PTR(file), "&File");
+        AppendMenuA(bar, MF_POPUP, UINT_PTR(edit), "&Edit");
+        AppendMenuA(bar, MF_STRING, 103, "&Help");
+        ASSERT_TRUE(SetMenu(owner, bar));
+    }
+    // Types the keys (a name per key, "+" joining keys held together) and returns the commands they picked.
+    std::vector<WPARAM> Type(const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) {
+            std::vector<int> held;
+            for (size_t start = 0; start <= key.size();) {
+                size_t end = key.find('+', start);
+                if (end == std::string::npos) end = key.size();
+                held.push_back(Vk(key.substr(start, end - start)));
+                start = end + 1;
+            }
+            for (int vk : held)
+                screen->KeyDown(vk);
+            for (auto it = held.rbegin(); it != held.rend(); ++it)
+                screen->KeyUp(*it);
+        }
+        Forget();
+        Pump();
+        std::vector<WPARAM> ids;
+        for (const Received& r : Got(owner, WM_COMMAND))
+            ids.push_back(r.wParam);
+        return ids;
+    }
+    static int Vk(const std::string& name) {
+        if (name == "Alt") return VK_LMENU;
+        if (name == "F10") return VK_F10;
+        if (name == "Esc") return VK_ESCAPE;
+        if (name == "Enter") return VK_RETURN;
+        if (name == "Left") return VK_LEFT;
+        if (name == "Right") return VK_RIGHT;
+        if (name == "Up") return VK_UP;
+        if (name == "Down") return VK_DOWN;
+        return name[0];
+    }
+};
+
+TEST_F(MenuBarKeysTest, AltF10MnemonicsArrowsEnterAndEscape) {
+    using Ids = std::vector<WPARAM>;
+    const struct {
+        std::vector<std::string> keys;
+        Ids picked;
+    } cases[] = {
+        {{"Alt", "Right", "Right", "Enter"}, {103}},         // along the bar to a command entry
+        {{"Alt", "Left", "Down", "Enter"}, {103}},           // the bar wraps; Down on a command picks it
+        {{"F10", "Down", "Down", "Enter"}, {102}},           // opened on its first entry
+        {{"F10", "Down", "Up", "Up", "Enter"}, {102}},       // Up wraps round to the last
+        {{"Alt+E", "Enter"}, {201}},                         // Alt and a mnemonic open that menu
+        {{"Alt+F", "Right", "Enter"}, {201}},                // Right goes to the next bar menu
+        {{"Alt+F", "Esc", "Right", "Down", "Enter"}, {201}}, // Esc goes back to the bar
+        {{"Alt+F", "S"}, {102}},                             // a mnemonic in the menu picks
+        {{"Alt+F", "Up", "Right", "Enter"}, {301}},          // Right opens a submenu
+        {{"Alt+F", "R", "Left", "Up", "Enter"}, {102}},      // Left closes it again
+        {{"Alt+F", "Esc", "Esc", "Enter"}, {}},              // out of the bar, Enter is the window's
+        {{"Alt", "Alt", "Enter"}, {}},                       // Alt again leaves the bar
+        {{"Alt+X"}, {}},                                     // no entry has that mnemonic
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        for (const std::string& k : c.keys)
+            name += k + " ";
+        EXPECT_EQ(Type(c.keys), c.picked) << name;
+    }
+}
+
+TEST_F(MenuBarKeysTest, AltWithAClickOrAKeyBetweenLeavesTheBarAlone) {
+    screen->MoveMouse(200, 200);
+    screen->KeyDown(VK_LMENU);
+    screen->Press();
+    screen->Release();
+    screen->KeyUp(VK_LMENU);
+    screen->KeyDown(VK_RETURN);
+    screen->KeyUp(VK_RETURN);
+    Pump();
+    EXPECT_TRUE(Got(owner, WM_COMMAND).empty());
+    EXPECT_EQ(Got(owner, WM_KEYDOWN).size(), 1u); // Enter reached the window: no menu took it
+    Forget();
+    EXPECT_TRUE(Type({"Alt+Left", "Enter"}).empty());
+    // A menu the mouse opened closes whole on Esc: the next key, typed once the menu is
+    // idle or gone, is the window's again.
+    RECT fileBox;
+    ASSERT_TRUE(GetMenuItemRect(owner, GetMenu(owner), 0, &fileBox));
+    screen->Click(fileBox.Left + 5, fileBox.Top + 5);
+    screen->KeyDown(VK_ESCAPE);
+    screen->KeyUp(VK_ESCAPE);
+    bool typed = false;
+    handler = [&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if ((msg == WM_ENTERIDLE || msg == WM_EXITMENULOOP) && !typed) {
+            typed = true;
+            screen->KeyDown(VK_RETURN);
+            screen->KeyUp(VK_RETURN);
+        }
+        return std::nullopt;
+    };
+    Forget();
+    Pump();
+    handler = nullptr;
+    EXPECT_EQ(Got(owner, WM_KEYDOWN).size(), 1u);
 }
 
 } // namespace
