@@ -4,6 +4,7 @@
 #include "platform/gdi/Picture.h"
 #include "tests/support/Session.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -30,36 +31,39 @@ const Gesture kGestures[] = {
      {"event Leave(ElmIndex=0)", "event ActiveChange(OldIndex=0, NewIndex=5)",
       "event MouseMove(Button=0, Shift=0, X=9150, Y=1080, lActiveElement=5)",
       "event SelectedChange(OldIndex=0, NewIndex=5)", "event StartDrag(ElmIndex=5)",
-      "event EndDrag(ElmIndex=5)"}},
+      "event EndDrag(ElmIndex=5)", "POINTS 5 295,32 335,60"}},
     {"drag box grip 1 of the tea house past its opposite corner",
-     {"event ChangeSmth(Value=\"295 32\", Index=1)"}},
+     {"event ChangeSmth(Value=\"295 32\", Index=1)", "POINTS 5 335,60 340,68"}},
     {"drag the boathouse in point mode",
      {"call SelectionBox = False", "event Leave(ElmIndex=5)", "event ActiveChange(OldIndex=5, NewIndex=4)",
       "event MouseMove(Button=0, Shift=0, X=5250, Y=2985, lActiveElement=4)",
       "event SelectedChange(OldIndex=5, NewIndex=4)", "event StartDrag(ElmIndex=4)",
-      "event EndDrag(ElmIndex=4)"}},
+      "event EndDrag(ElmIndex=4)", "POINTS 4 178,102 200,117"}},
     {"drag a point of the visitor centre",
      {"event Leave(ElmIndex=4)", "event ActiveChange(OldIndex=4, NewIndex=10)",
       "event MouseMove(Button=0, Shift=0, X=7500, Y=6750, lActiveElement=10)",
       "event MouseUp(Button=1, Shift=0, X=7500, Y=6750, lActiveElement=10)",
-      "event SelectedChange(OldIndex=4, NewIndex=10)", "event ChangeSmth(Value=\"305 205\", Index=1)"}},
+      "event SelectedChange(OldIndex=4, NewIndex=10)", "event ChangeSmth(Value=\"305 205\", Index=1)",
+      "POINTS 10 240,205 315,200 305,234 286,234 286,248 240,248"}},
     {"drag a guide line",
      {"call AddLine(250, True) -> 1", "event MouseUp(Button=1, Shift=0, X=6900, Y=5250, lActiveElement=10)"}},
     {"drag the fountain in box mode until it snaps to the line",
      {"call SelectionBox = True", "event Leave(ElmIndex=10)", "event ActiveChange(OldIndex=10, NewIndex=7)",
       "event MouseMove(Button=0, Shift=0, X=7500, Y=4290, lActiveElement=7)",
       "event SelectedChange(OldIndex=10, NewIndex=7)", "event StartDrag(ElmIndex=7)",
-      "event EndDrag(ElmIndex=7)"}},
+      "event EndDrag(ElmIndex=7)", "POINTS 7 230,132 252,154"}},
     {"add a point on the visitor centre's bottom edge",
      {"call SelectionBox = False", "event Leave(ElmIndex=7)", "event ActiveChange(OldIndex=7, NewIndex=10)",
       "event MouseMove(Button=0, Shift=0, X=7500, Y=6750, lActiveElement=10)",
       "event MouseUp(Button=1, Shift=0, X=7500, Y=6750, lActiveElement=10)",
       "event SelectedChange(OldIndex=7, NewIndex=10)", "call FindDotForAdd = True",
       "event OnContour(ElmIndex=10, X=520, Y=497)", "event OnContour(ElmIndex=10, X=530, Y=497)",
-      "event MouseUp(Button=1, Shift=0, X=7950, Y=7455, lActiveElement=10)"}},
+      "event MouseUp(Button=1, Shift=0, X=7950, Y=7455, lActiveElement=10)",
+      "POINTS 10 240,205 315,200 305,234 286,234 286,248 265,248 240,248"}},
     {"remove the new point",
      {"call FindDotForRemove = True", "event ChangeSmth(Value=\"265 248\", Index=1)",
-      "event MouseUp(Button=1, Shift=0, X=7950, Y=7440, lActiveElement=10)", "event Leave(ElmIndex=10)"}},
+      "event MouseUp(Button=1, Shift=0, X=7950, Y=7440, lActiveElement=10)", "event Leave(ElmIndex=10)",
+      "POINTS 10 240,205 315,200 305,234 286,234 286,248 240,248"}},
 };
 
 // The log without the milliseconds that lead each of the demo's lines.
@@ -67,7 +71,8 @@ std::string WithoutTimes(const std::string& log) {
     std::istringstream in(log);
     std::string line, out;
     while (std::getline(in, line)) {
-        if (line.rfind("> ", 0) != 0) line.erase(0, line.find(' ') + 1);
+        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+            line.erase(0, line.find(' ') + 1);
         out += line + "\n";
     }
     return out;
