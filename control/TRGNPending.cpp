@@ -11,18 +11,6 @@ namespace {
 
 } // namespace
 
-int32_t TRGN::GetActiveWidth() {
-    NotAvailableYet();
-}
-int32_t TRGN::GetActiveHeight() {
-    NotAvailableYet();
-}
-ole::Variant TRGN::ElementMove(int32_t&, int16_t&, int16_t&) {
-    NotAvailableYet();
-}
-ole::Variant TRGN::ElementResize(int32_t&, int16_t&, eDirection&, bool&, bool&) {
-    NotAvailableYet();
-}
 bool TRGN::AddDot(int32_t&, int32_t, int32_t) {
     NotAvailableYet();
 }

@@ -31,8 +31,8 @@ public:
     }
     void MouseDown(int16_t&, int16_t&, float&, float&, int32_t&) override { Log("MouseDown"); }
     void OnContour(int32_t&, int32_t&, int32_t&) override { Log("OnContour"); }
-    void InsideMenuClick(int16_t&) override { Log("InsideMenuClick"); }
-    void ChangeSmth(ole::Variant&, int32_t&) override { Log("ChangeSmth"); }
+    void InsideMenuClick(int16_t& Index) override { Log("InsideMenuClick " + Of(Index)); }
+    void ChangeSmth(ole::Variant&, int32_t& Index) override { Log("ChangeSmth " + Of(Index)); }
     void StartDrag(int32_t&) override { Log("StartDrag"); }
     void EndDrag(int32_t&) override { Log("EndDrag"); }
 
