@@ -6,7 +6,10 @@
 #   drive.sh REGIONDEMO XSHOT OUT [STEP...]
 # Steps: add-disabled (choose the disabled "Add Rectangle", then close the menu),
 # open ("Open File"), edit ("Edit"), add-rectangle, add-oval, add-round-rectangle,
-# add-free (the Add entries), show ("Show elements (animation)").
+# add-free (the Add entries), show ("Show elements (animation)"); on the map itself:
+# click-X-Y (the left button at X, Y of the control's client area), key-KEYS (xdotool's
+# key names, e.g. key-ctrl+Right), ctx-N (entry N of the context menu, separators
+# skipped: 0 Add ... 6 Show Tool Form) and ctx-add-K (entry K of its Add submenu).
 set -euo pipefail
 demo=$1 xshot=$2 out=$3
 shift 3
@@ -28,6 +31,8 @@ done
 menu=$(grep -o ' menu=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
 IFS=, read -r ml mt mr mb <<<"$menu"
 mx=$(((ml + mr) / 2)) my=$(((mt + mb) / 2))
+client=$(grep -o ' client=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
+IFS=, read -r cl ct _ _ <<<"$client"
 
 # Waits until the demo has written nothing for a while: the step it runs is done.
 settle() {
@@ -64,6 +69,16 @@ menu_key() {
   xdotool key "$1"
   sleep 0.1
 }
+# Opens the map's context menu with the right button at its point (300, 20).
+open_context() {
+  local before
+  before=$(windows)
+  xdotool mousemove $((cl + 300)) $((ct + 20)) click 3
+  for _ in $(seq 50); do
+    [ "$(windows)" -gt "$before" ] && break
+    sleep 0.1
+  done
+}
 # Chooses entry n: 0 Edit, 1-4 the Add entries, 5 Open File, 6-7 Show elements, 8 Exit.
 pick() {
   open_at "$1"
@@ -92,6 +107,33 @@ for name in "$@"; do
     add-round-rectangle) pick 3 ;;
     add-free) pick 4 ;;
     show) pick 7 ;;
+    click-*)
+      IFS=- read -r _ x y <<<"$name"
+      xdotool mousemove $((cl + x)) $((ct + y)) click 1
+      settle
+      ;;
+    key-*)
+      # A closed menu's window took the keyboard with it; without a window manager
+      # nothing gives it back to the form.
+      xdotool search --onlyvisible --classname "$(basename "$demo")" windowfocus --sync
+      xdotool key "${name#key-}"
+      settle
+      ;;
+    ctx-add-*)
+      open_context
+      # Over "Add", the first entry, its submenu opens and takes the keys.
+      xdotool mousemove $((cl + 330)) $((ct + 30))
+      sleep 0.3
+      for _ in $(seq 0 "${name#ctx-add-}"); do xdotool key Down; sleep 0.05; done
+      menu_key Return
+      settle
+      ;;
+    ctx-*)
+      open_context
+      for _ in $(seq 0 "${name#ctx-}"); do xdotool key Down; sleep 0.05; done
+      menu_key Return
+      settle
+      ;;
     *) echo "unknown step $name" >&2; exit 2 ;;
   esac
   shot "$n"
