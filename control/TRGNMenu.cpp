@@ -29,8 +29,10 @@ void TRGN::BuildPopupMenu() {
         {rgn::MenuEntry::m_edit, rgn::MenuCommand::EditMode},
         {rgn::MenuEntry::m_save, rgn::MenuCommand::Save},
     };
-    for (const auto& [entry, command] : commands)
-        MenuItem(entry).Click = [this, command] { RunMenuCommand(command); };
+    for (const auto& entryCommand : commands) {
+        const rgn::MenuCommand command = entryCommand.second;
+        MenuItem(entryCommand.first).Click = [this, command] { RunMenuCommand(command); };
+    }
     MenuItem(rgn::MenuEntry::m_data).Click = [this] {
         PutShowToolForm(!MenuItem(rgn::MenuEntry::m_data).Checked());
     };

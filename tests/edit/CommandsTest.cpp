@@ -193,8 +193,10 @@ TEST_F(Commands, ShiftArrowsResizeBehindAPreviewThatTheReleaseRedraws) {
         KeyDown(VK_LEFT);
     EXPECT_EQ(PointsOf(c, 1), (Points{{10, 10}, {47, 40}}));
     EXPECT_EQ(log->Take(), (Events{"ChangeSmth 37", "ChangeSmth 37", "ChangeSmth 37"}));
-    // Not redrawn yet: the element is painted to its old right side.
+    // Not redrawn yet: the element is painted to its old right side; and the window is
+    // out of inverting mode between the keys.
     EXPECT_EQ(Shot().At(48, 15), start.At(48, 15));
+    EXPECT_EQ(GetROP2(c.hDC()), R2_COPYPEN);
     KeyUp(VK_LEFT);
     const gdi::Image released = Shot();
     KeyUp(VK_LSHIFT);

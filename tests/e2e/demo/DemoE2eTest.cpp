@@ -1,10 +1,13 @@
-// RegionDemo with real windows on a virtual X server. Each test plays one scenario of
-// menu steps through drive.sh and reads what the run left: the --log-events output cut
-// into steps, the X screen after each step, stderr and the exit status. Every scenario
-// ends with "Exit", which must end the program with status 0 and report no leak.
+// RegionDemo with real windows on a virtual X server. Most tests play one scenario of
+// menu, map, key and context-menu steps through drive.sh and read what the run left: the
+// --log-events output cut into steps, the X screen after each step, stderr and the exit
+// status. Every scenario ends with "Exit", which must end the program with status 0 and
+// report no leak. The last test runs the demo's form in demo_e2e_session, once on the
+// headless screen and once on the X server, and compares their logs and pictures.
 #include "platform/core/CodePage.h"
 #include "platform/gdi/Picture.h"
 #include "platform/user/User.h"
+#include "tests/support/Session.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -362,6 +365,47 @@ TEST_F(DemoEndToEnd, TheContextMenuAddsCopiesPastesSavesAndSwitchesEditing) {
     EXPECT_NE(saved.find("|57,177/77,157|Pond|"), std::string::npos) << saved;
     EXPECT_NE(saved.find("|Element 15|"), std::string::npos) << saved;
     EXPECT_EQ(run.Texts(11, "event"), Texts{MenuClick(8)});
+}
+
+// The session's output without the log lines' times, which differ from run to run.
+std::string Untimed(const std::string& output) {
+    std::istringstream lines(output);
+    std::string line, text;
+    while (std::getline(lines, line)) {
+        const size_t space = line.find(' ');
+        const bool timed = space != std::string::npos && space > 0 &&
+                           line.find_first_not_of("0123456789") == space;
+        text += (timed ? line.substr(space + 1) : line) + "\n";
+    }
+    return text;
+}
+
+TEST_F(DemoEndToEnd, KeysAndContextMenuOnARealDisplayLogAndShowWhatTheHeadlessRunDoes) {
+    const std::string session = TARN_DEMO_SESSION, dir = std::string(TARN_DEMO_OUT) + "/session";
+    std::filesystem::create_directories(dir);
+    const support::CommandOutput headless =
+        support::RunCommand("'" + session + "' --headless '" + dir + "/headless.png'");
+    ASSERT_EQ(headless.status, 0) << headless.output;
+    const std::string expected = Untimed(headless.output);
+    // What the keys and entries did, in the headless run's own words.
+    for (const char* line : {"event SelectedChange(OldIndex=0, NewIndex=2)\n",
+                             "event ChangeSmth(Value=(array), Index=37)\n",
+                             "event ChangeSmth(Value=(array), Index=38)\n",
+                             "event SelectedChange(OldIndex=2, NewIndex=12)\n", "event InsideMenuClick(Index=6)\n",
+                             "event InsideMenuClick(Index=7)\n", "event SelectedChange(OldIndex=12, NewIndex=0)\n",
+                             "event InsideMenuClick(Index=1)\n", "event InsideMenuClick(Index=4)\n",
+                             "event InsideMenuClick(Index=5)\n", "event InsideMenuClick(Index=8)\n"})
+        EXPECT_NE(expected.find(line), std::string::npos) << line << expected;
+
+    const support::CommandOutput real = support::RunCommand("xvfb-run -a -s '-screen 0 1024x768x24' '" + session +
+                                                            "' --xdotool '" + dir + "/x.png'");
+    ASSERT_EQ(real.status, 0) << real.output;
+    EXPECT_EQ(Untimed(real.output), expected);
+    const gdi::ImageResult want = gdi::LoadPictureFile(dir + "/headless.png");
+    const gdi::ImageResult got = gdi::LoadPictureFile(dir + "/x.png");
+    ASSERT_TRUE(want.image) << want.error;
+    ASSERT_TRUE(got.image) << got.error;
+    EXPECT_EQ(Differing(*got.image, *want.image), 0) << "see " << dir;
 }
 
 } // namespace
