@@ -3,6 +3,7 @@
 #include "model/Element.h"
 #include "model/clElements.h"
 #include "platform/ole/ClassRegistry.h"
+#include "spin/TSpin.h"
 
 #include <array>
 
@@ -16,6 +17,7 @@ const std::array kClasses{
     ole::ClassInfo{u"TarnRegion.TRGN", ole::kClassCreatable, &Create<TRGN>},
     ole::ClassInfo{u"TarnRegion.Element", ole::kClassNotCreatable, &Create<Element>},
     ole::ClassInfo{u"TarnRegion.clElements", ole::kClassNotCreatable, &Create<clElements>},
+    ole::ClassInfo{u"TarnRegion.TSpin", ole::kClassCreatable, &Create<TSpin>},
 };
 
 } // namespace

@@ -88,6 +88,15 @@ double LeadingNumber(std::u16string_view text) {
     return length ? ParseAscii(std::u16string_view(squeezed).substr(0, length)) : 0.0;
 }
 
+double LeadingDecimal(std::u16string_view text) {
+    size_t begin = 0;
+    while (begin < text.size() && IsBlank(text[begin]))
+        ++begin;
+    const std::u16string_view body = text.substr(begin);
+    const size_t length = ScanDecimal(body, 0);
+    return length ? ParseAscii(body.substr(0, length)) : 0.0;
+}
+
 double StrictNumber(std::u16string_view text) {
     size_t begin = 0, end = text.size();
     while (begin < end && (IsBlank(text[begin]) || text[begin] == u'\r')) ++begin;

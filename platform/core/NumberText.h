@@ -12,6 +12,11 @@ namespace core {
 // that does not fit; no leading number gives 0. Never raises.
 [[nodiscard]] double LeadingNumber(std::u16string_view text);
 
+// The longest decimal number at the start of a text, after leading blanks only: an
+// optional sign, digits, an optional decimal point and fraction and an optional exponent;
+// no radix prefixes, and a blank ends the number. No leading number gives 0. Never raises.
+[[nodiscard]] double LeadingDecimal(std::u16string_view text);
+
 // The whole text, blanks around it aside, must be a number (error 13 otherwise, the
 // empty text included); rounded half to even into 32 bits (error 6 when out of range).
 [[nodiscard]] int32_t StrictInteger(std::u16string_view text);

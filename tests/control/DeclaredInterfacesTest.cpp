@@ -7,6 +7,7 @@
 #include "model/ElementIds.h"
 #include "platform/ole/ClassRegistry.h"
 #include "platform/ole/TarnAutomation.h"
+#include "spin/TSpinIds.h"
 #include "tests/support/LiveCountTest.h"
 
 #include <array>
@@ -86,6 +87,13 @@ TEST_F(DeclaredInterfaces, TheControlItsElementsAndAnElementAnswerAsDeclared) {
     TarnRelease(element);
     TarnRelease(elements);
     TarnRelease(trgn);
+}
+
+TEST_F(DeclaredInterfaces, TheSpinControlAnswersAsDeclared) {
+    TarnObject* spin = nullptr;
+    ASSERT_EQ(TarnCreateObject("TarnRegion.TSpin", &spin), 0);
+    ExpectDeclared(spin, TSpinIds::kSlots, "TSpin");
+    TarnRelease(spin);
 }
 
 TEST_F(DeclaredInterfaces, TheHookLibrarysClassesAnswerAsDeclared) {

@@ -2,6 +2,7 @@
 
 #include "model/ElementIds.h"
 #include "platform/ole/Array.h"
+#include "tests/support/LiveCountTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@ ole::Variant PointsOf(std::vector<POINTAPI> points) {
     return Variant(ole::Array::OfPoints(std::move(points)));
 }
 
-TEST(Element, StartsEmpty) {
+using ElementTest = support::LiveCountTest;
+
+TEST_F(ElementTest, StartsEmpty) {
     auto e = ole::MakeRef<Element>();
     EXPECT_EQ(e->GetHandle(), 0);
     EXPECT_EQ(e->GetRectangle(), RECT{});
@@ -26,7 +29,7 @@ TEST(Element, StartsEmpty) {
     EXPECT_TRUE(e->GetRegData().IsEmpty());
 }
 
-TEST(Element, RegDataStoresACopyOfAValueAndTheObjectOfAReference) {
+TEST_F(ElementTest, RegDataStoresACopyOfAValueAndTheObjectOfAReference) {
     auto e = ole::MakeRef<Element>();
     Variant callers = PointsOf({{1, 2}, {3, 4}});
     e->PutRegData(callers);
@@ -45,7 +48,7 @@ TEST(Element, RegDataStoresACopyOfAValueAndTheObjectOfAReference) {
     EXPECT_THROW(e->PutRefRegData(PointsOf({})), core::RuntimeError);
 }
 
-TEST(Element, EveryPropertyThroughLateBinding) {
+TEST_F(ElementTest, EveryPropertyThroughLateBinding) {
     auto e = ole::MakeRef<Element>();
     const struct {
         DISPID dispid;

@@ -16,9 +16,9 @@ struct NamedKey {
 constexpr NamedKey kKeys[] = {
     {"Tab", VK_TAB, ""},        {"Return", VK_RETURN, ""}, {"space", VK_SPACE, " "},
     {"BackSpace", VK_BACK, ""}, {"Left", VK_LEFT, ""},     {"Right", VK_RIGHT, ""},
-    {"Up", VK_UP, ""},          {"Down", VK_DOWN, ""},     {"Home", VK_HOME, ""},
-    {"End", VK_END, ""},        {"Delete", VK_DELETE, ""},
-    {"shift", VK_LSHIFT, ""},   {"ctrl", VK_LCONTROL, ""}, {"alt", VK_LMENU, ""},
+    {"Home", VK_HOME, ""},      {"End", VK_END, ""},       {"Delete", VK_DELETE, ""},
+    {"Up", VK_UP, ""},          {"Down", VK_DOWN, ""},     {"shift", VK_LSHIFT, ""},
+    {"ctrl", VK_LCONTROL, ""},  {"alt", VK_LMENU, ""},
 };
 
 NamedKey Find(const std::string& name) {

@@ -2,22 +2,12 @@
 // the same moves, clicks and drag as on the headless screen reach a late-bound host as
 // the same events in the same order, select the same element, scroll the view as far,
 // and leave the same picture on the screen.
-#include "platform/gdi/Picture.h"
-#include "tests/support/Session.h"
+#include "tests/support/SessionCheck.h"
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
-
-using Session = support::CommandOutput;
-
-Session RunSession(const std::string& command) {
-    return support::RunCommand(command);
-}
 
 // Lake is element 1, Field element 2, on top of Lake where they overlap. Over empty
 // space the pointer raises nothing; it enters an element with Leave of the one before
@@ -63,24 +53,7 @@ Leave(1)
 
 TEST(SelectEndToEnd, HoverClicksAndAPanGiveTheHeadlessEventsAndPicture) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string session = TARN_SELECT_SESSION, dir = TARN_SELECT_OUT;
-    std::system(("mkdir -p '" + dir + "'").c_str());
-
-    const Session headless = RunSession("'" + session + "' --headless '" + dir + "/headless.png'");
-    ASSERT_EQ(headless.status, 0) << headless.output;
-    EXPECT_EQ(headless.output, kHeadlessLog);
-    const Session real =
-        RunSession("xvfb-run -a -s '-screen 0 1024x768x24' '" + session + "' --xdotool '" + dir + "/x.png'");
-    ASSERT_EQ(real.status, 0) << real.output;
-    EXPECT_EQ(real.output, headless.output);
-
-    const gdi::ImageResult expected = gdi::LoadPictureFile(dir + "/headless.png");
-    const gdi::ImageResult actual = gdi::LoadPictureFile(dir + "/x.png");
-    ASSERT_TRUE(expected.image) << expected.error;
-    ASSERT_TRUE(actual.image) << actual.error;
-    ASSERT_EQ(actual.image->width, expected.image->width);
-    ASSERT_EQ(actual.image->height, expected.image->height);
-    EXPECT_TRUE(actual.image->pixels == expected.image->pixels) << "see " << dir;
+    support::ExpectBothScreensAgree(TARN_SELECT_SESSION, TARN_SELECT_OUT, kHeadlessLog);
 }
 
 } // namespace

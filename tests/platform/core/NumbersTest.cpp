@@ -86,6 +86,16 @@ TEST(NumberText, LeadingNumber) {
     for (auto [text, expected] : cases) EXPECT_EQ(core::LeadingNumber(text), expected);
 }
 
+TEST(NumberText, LeadingDecimal) {
+    const std::pair<const char16_t*, double> cases[] = {
+        {u"2457", 2457}, {u" \t 42", 42}, {u"2 45 7", 2}, {u"  -3.5e1x", -35}, {u"12.5", 12.5},
+        {u"+7", 7},      {u"1e", 1},      {u"&H10", 0},   {u"&O17", 0},        {u"abc", 0},
+        {u"", 0},        {u"- 5", 0},     {u"0x1F", 0},   {u"1,000", 1},
+    };
+    for (auto [text, expected] : cases)
+        EXPECT_EQ(core::LeadingDecimal(text), expected);
+}
+
 TEST(NumberText, StrictInteger) {
     const std::tuple<const char16_t*, int32_t, int> cases[] = {
         {u"42", 42, 0},        {u"  -42 ", -42, 0},    {u"12.5", 12, 0}, {u"13.5", 14, 0},
