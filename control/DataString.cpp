@@ -2,7 +2,6 @@
 
 #include "control/MapRecord.h"
 #include "control/MapRecordReader.h"
-#include "control/TextSplit.h"
 
 namespace rgn {
 
@@ -13,15 +12,22 @@ std::u16string FormatPLGData(std::span<const ElementRecord> records) {
     return data;
 }
 
+void ReadPLGData(std::u16string_view data, const RecordSink& add) {
+    MapRecordReader reader;
+    // Every piece but the last is followed by the marker's last letter, and within a piece
+    // every part followed by its first letter is a record.
+    for (size_t end; (end = data.find(kMarkerLast)) != std::u16string_view::npos;
+         data.remove_prefix(end + 1)) {
+        std::u16string_view piece = data.substr(0, end);
+        for (size_t close; (close = piece.find(kMarkerFirst)) != std::u16string_view::npos;
+             piece.remove_prefix(close + 1))
+            if (auto record = reader.Read(piece.substr(0, close))) add(std::move(*record));
+    }
+}
+
 std::vector<ElementRecord> ParsePLGData(std::u16string_view data) {
     std::vector<ElementRecord> records;
-    MapRecordReader reader;
-    const auto pieces = SplitText(data, kMarkerLast);
-    for (size_t p = 0; p + 1 < pieces.size(); ++p) {
-        const auto parts = SplitText(pieces[p], kMarkerFirst);
-        for (size_t r = 0; r + 1 < parts.size(); ++r)
-            if (auto record = reader.Read(parts[r])) records.push_back(std::move(*record));
-    }
+    ReadPLGData(data, [&](ElementRecord&& record) { records.push_back(std::move(record)); });
     return records;
 }
 

@@ -19,5 +19,7 @@ namespace rgn {
 // A failure before the rectangle step of the first record is raised; later failures
 // are skipped as in a map file.
 [[nodiscard]] std::vector<ElementRecord> ParsePLGData(std::u16string_view data);
+// The same, handing each element to add as it is read instead of keeping a list.
+void ReadPLGData(std::u16string_view data, const RecordSink& add);
 
 } // namespace rgn

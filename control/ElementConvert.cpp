@@ -1,5 +1,6 @@
 #include "control/ElementConvert.h"
 
+#include "model/Element.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/ole/Array.h"
 
@@ -17,8 +18,8 @@ std::optional<GivenPoints> GivenPointsOf(const ole::Variant& data) {
     return GivenPoints{data.ToArray().LowerBound(), data.ToPoints()};
 }
 
-ole::Variant PointsVariant(const std::vector<POINTAPI>& points) {
-    return ole::Variant(ole::Array::OfPoints(points));
+ole::Variant PointsVariant(std::vector<POINTAPI> points) {
+    return ole::Variant(ole::Array::OfPoints(std::move(points)));
 }
 
 ElementRecord RecordOf(const _Element& element) {
@@ -27,14 +28,17 @@ ElementRecord RecordOf(const _Element& element) {
             element.GetForeColor(), element.GetBorderColor()};
 }
 
-ole::Ref<_Element> AddRecordTo(_clElements& elements, const ElementRecord& record, std::u16string key) {
+ole::Ref<_Element> AddRecordTo(clElements& elements, ElementRecord record, std::u16string key) {
     OLE_COLOR back = record.backColor, fore = record.foreColor, border = record.borderColor;
-    std::u16string caption = record.caption;
     RECT rectangle = record.rectangle;
     int32_t handle = 0, itemData = record.itemData;
     PLG_TYPE kind = record.kind;
-    ole::Variant points = PointsVariant(record.points);
-    return elements.Add(back, caption, fore, border, rectangle, handle, itemData, kind, points, key);
+    ole::Variant noPoints;
+    ole::Ref<_Element> element =
+        elements.Add(back, record.caption, fore, border, rectangle, handle, itemData, kind, noPoints, key);
+    // NOTE: handed over rather than copied: a map of millions of points holds them once.
+    ole::RefCast<Element>(element)->TakeRegData(PointsVariant(std::move(record.points)));
+    return element;
 }
 
 } // namespace rgn

@@ -2,7 +2,7 @@
 // Between the element objects a host sees and the plain records the map rules work on.
 #include "control/ElementRecord.h"
 #include "control/Shape.h"
-#include "model/ElementsInterface.h"
+#include "model/clElements.h"
 #include "platform/ole/Variant.h"
 
 #include <optional>
@@ -18,12 +18,12 @@ namespace rgn {
 // else must be an array of POINTAPI (error 13).
 [[nodiscard]] std::optional<GivenPoints> GivenPointsOf(const ole::Variant& data);
 
-[[nodiscard]] ole::Variant PointsVariant(const std::vector<POINTAPI>& points);
+[[nodiscard]] ole::Variant PointsVariant(std::vector<POINTAPI> points);
 
 [[nodiscard]] ElementRecord RecordOf(const _Element& element);
 
 // Appends the record as a new element without a region, under key unless it is empty;
 // a key in use is error 457 and nothing is appended.
-ole::Ref<_Element> AddRecordTo(_clElements& elements, const ElementRecord& record, std::u16string key = {});
+ole::Ref<_Element> AddRecordTo(clElements& elements, ElementRecord record, std::u16string key = {});
 
 } // namespace rgn

@@ -5,6 +5,7 @@
 #include "platform/core/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,8 @@ struct ElementRecord {
     uint32_t borderColor = 0;
     friend bool operator==(const ElementRecord&, const ElementRecord&) = default;
 };
+
+// Takes elements one at a time as a reader makes them.
+using RecordSink = std::function<void(ElementRecord&& record)>;
 
 } // namespace rgn

@@ -7,37 +7,37 @@
 
 namespace rgn {
 
+void AppendMapLine(std::string& bytes, const ElementRecord& record) {
+    bytes += core::WideToAnsi(FormatRecord(record));
+    bytes += "\r\n";
+}
+
 std::string FormatMapFile(std::span<const ElementRecord> records) {
     std::string bytes;
-    std::u16string line;
-    for (const ElementRecord& record : records) {
-        line.clear();
-        AppendRecord(line, record);
-        bytes += core::WideToAnsi(line);
-        bytes += "\r\n";
-    }
+    for (const ElementRecord& record : records)
+        AppendMapLine(bytes, record);
     return bytes;
 }
 
-MapFileContent ReadMapLines(std::span<const std::u16string> lines) {
-    MapFileContent content;
+bool ReadMapLines(const std::function<bool(std::string& line)>& next, const RecordSink& add) {
     MapRecordReader reader;
+    std::string line;
     try {
-        for (const std::u16string& line : lines)
-            if (auto record = reader.Read(line)) content.records.push_back(std::move(*record));
+        while (next(line))
+            if (auto record = reader.ReadAnsi(line)) add(std::move(*record));
     } catch (const core::RuntimeError&) {
-        return {{}, false};
+        return false;
     }
-    content.complete = !reader.HasPendingError();
-    return content;
+    return !reader.HasPendingError();
 }
 
 MapFileContent ReadMapFile(std::string_view bytes) {
-    std::vector<std::u16string> lines;
-    host::LineReader reader(bytes);
-    for (std::string_view line; reader.Next(line);)
-        lines.push_back(core::AnsiToWide(line));
-    return ReadMapLines(lines);
+    MapFileContent content;
+    host::LineReader lines(bytes);
+    content.complete =
+        ReadMapLines([&](std::string& line) { return lines.Next(line); },
+                     [&](ElementRecord&& record) { content.records.push_back(std::move(record)); });
+    return content;
 }
 
 } // namespace rgn

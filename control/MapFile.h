@@ -3,6 +3,7 @@
 // and ended by CR LF; no header, no keys, no stacking order.
 #include "control/ElementRecord.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 namespace rgn {
 
 [[nodiscard]] std::string FormatMapFile(std::span<const ElementRecord> records);
+// Appends one element's line: the record in the ANSI code page and CR LF.
+void AppendMapLine(std::string& bytes, const ElementRecord& record);
 
 struct MapFileContent {
     std::vector<ElementRecord> records;
@@ -19,8 +22,11 @@ struct MapFileContent {
     bool complete = true;
 };
 
-// The lines of a map file, already in wide text, in file order.
-[[nodiscard]] MapFileContent ReadMapLines(std::span<const std::u16string> lines);
+// Reads a map file a line at a time: next gives the next line in the ANSI code page (false
+// at the end) and add takes each element in file order, so nothing but one line and one
+// element is held on the way. The result is MapFileContent::complete; a failure of next
+// after the first line stops the read there, keeping the elements added.
+[[nodiscard]] bool ReadMapLines(const std::function<bool(std::string& line)>& next, const RecordSink& add);
 
 // Lines end at a CR, and an LF right after it belongs to that line end; a lone LF is
 // part of the line, so a file with LF line ends reads as one line.

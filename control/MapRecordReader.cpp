@@ -1,6 +1,7 @@
 #include "control/MapRecordReader.h"
 
 #include "control/TextSplit.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Rounding.h"
 
@@ -27,30 +28,43 @@ namespace rgn {
 
 namespace {
 
-bool IsBlank(std::u16string_view text) {
+template <class Char> bool IsBlank(std::basic_string_view<Char> text) {
     return std::all_of(text.begin(), text.end(),
-                       [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
+                       [](Char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
-int32_t ReadNumber(std::u16string_view text) {
+template <class Char> int32_t ReadNumber(std::basic_string_view<Char> text) {
     return core::RoundToInt32(core::LeadingNumber(text));
 }
 
-std::u16string_view PartAt(const std::vector<std::u16string_view>& parts, size_t i) {
-    return i < parts.size() ? parts[i] : std::u16string_view{};
-}
+void AssignCaption(std::u16string& caption, std::u16string_view text) { caption.assign(text); }
+void AssignCaption(std::u16string& caption, std::string_view ansi) { caption = core::AnsiToWide(ansi); }
 
 } // namespace
 
 std::optional<ElementRecord> MapRecordReader::Read(std::u16string_view text) {
+    return ReadText(text);
+}
+
+std::optional<ElementRecord> MapRecordReader::ReadAnsi(std::string_view line) {
+    if (core::AnsiKeepsAscii()) return ReadText(line);
+    const std::u16string wide = core::AnsiToWide(line);
+    return ReadText(std::u16string_view(wide));
+}
+
+template <class Char>
+std::optional<ElementRecord> MapRecordReader::ReadText(std::basic_string_view<Char> text) {
+    using View = std::basic_string_view<Char>;
     if (IsBlank(text)) return std::nullopt;
-    const auto fields = SplitText(text, u'|');
-    const auto pointLists = SplitText(PartAt(fields, 1), u'/');
-    const auto xs = SplitText(PartAt(pointLists, 0), u',');
-    const auto ys = SplitText(PartAt(pointLists, 1), u',');
+    Pieces<Char> fields(text, Char('|'));
+    const View kind = fields.NextOrEmpty(), pointLists = fields.NextOrEmpty(), caption = fields.NextOrEmpty(),
+               itemData = fields.NextOrEmpty(), rectangleField = fields.NextOrEmpty();
+    const View colourFields[] = {fields.NextOrEmpty(), fields.NextOrEmpty(), fields.NextOrEmpty()};
+    Pieces<Char> lists(pointLists, Char('/'));
+    const View xList = lists.NextOrEmpty(), yList = lists.NextOrEmpty();
     ElementRecord& v = m_values;
 
-    auto readKind = [&] { v.kind = static_cast<PLG_TYPE>(ReadNumber(PartAt(fields, 0))); };
+    auto readKind = [&] { v.kind = static_cast<PLG_TYPE>(ReadNumber(kind)); };
     if (m_first)
         readKind();
     else
@@ -58,27 +72,32 @@ std::optional<ElementRecord> MapRecordReader::Read(std::u16string_view text) {
     m_first = false;
 
     m_steps.Clear();
-    const auto members = SplitText(PartAt(fields, 4), u',');
+    Pieces<Char> members(rectangleField, Char(','));
     int32_t* rectangle[] = {&v.rectangle.Left, &v.rectangle.Top, &v.rectangle.Right, &v.rectangle.Bottom};
-    for (size_t i = 0; i < 4; ++i) {
-        if (i < members.size())
-            m_steps.Run([&] { *rectangle[i] = core::StrictInteger(members[i]); });
+    for (int32_t* member : rectangle) {
+        View part;
+        if (members.Next(part))
+            m_steps.Run([&] { *member = core::StrictInteger(part); });
         else
-            *rectangle[i] = 0;
+            *member = 0;
     }
 
-    v.points.assign(xs.size(), POINTAPI{});
-    for (size_t i = 0; i < xs.size(); ++i) {
-        m_steps.Run([&] { v.points[i].X = ReadNumber(xs[i]); });
-        if (i < ys.size()) m_steps.Run([&] { v.points[i].Y = ReadNumber(ys[i]); });
+    std::vector<POINTAPI> points(CountPieces(xList, Char(',')));
+    Pieces<Char> xs(xList, Char(',')), ys(yList, Char(','));
+    for (POINTAPI& point : points) {
+        View x, y;
+        (void)xs.Next(x);
+        m_steps.Run([&] { point.X = ReadNumber(x); });
+        if (ys.Next(y)) m_steps.Run([&] { point.Y = ReadNumber(y); });
     }
 
-    v.caption.assign(PartAt(fields, 2));
-    m_steps.Run([&] { v.itemData = ReadNumber(PartAt(fields, 3)); });
+    AssignCaption(v.caption, caption);
+    m_steps.Run([&] { v.itemData = ReadNumber(itemData); });
     uint32_t* colours[] = {&v.backColor, &v.foreColor, &v.borderColor};
     for (size_t i = 0; i < 3; ++i)
-        m_steps.Run([&] { *colours[i] = static_cast<uint32_t>(ReadNumber(PartAt(fields, 5 + i))); });
-    return v;
+        m_steps.Run([&] { *colours[i] = static_cast<uint32_t>(ReadNumber(colourFields[i])); });
+    return ElementRecord{v.kind,      std::move(points), v.caption,   v.itemData,
+                         v.rectangle, v.backColor,       v.foreColor, v.borderColor};
 }
 
 } // namespace rgn

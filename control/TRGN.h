@@ -12,12 +12,15 @@
 #include "control/TRGNInterface.h"
 #include "control/TRGNState.h"
 #include "edit/CommandRules.h"
+#include "edit/GestureRules.h"
+#include "edit/GuideRules.h"
 #include "platform/host/Menu.h"
 #include "platform/host/PictureBox.h"
 #include "render/ViewMapping.h"
 #include "render/cScrollBarsEvents.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -64,9 +67,9 @@ private:
     [[nodiscard]] int32_t CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_t itemData,
                                         OLE_COLOR backColor, OLE_COLOR foreColor, OLE_COLOR borderColor,
                                         const ole::Variant& points, const std::u16string& key);
-    // Appends the element with its region at zoom 1, on top; false when it needs a region
-    // that cannot be made (it then holds 0).
-    bool AppendElement(const rgn::ElementRecord& record, const std::u16string& key);
+    // Appends the element with its region at zoom 1 and leaves DrawOrder to the caller;
+    // false when it needs a region that cannot be made (it then holds 0).
+    bool AppendElement(rgn::ElementRecord record, const std::u16string& key);
     void RebuildRegions();
     void ClearElements();
     void FreeGripRegions();
@@ -74,10 +77,12 @@ private:
     void ClearWindowSurface();
 
     // Maps (TRGNFiles.cpp).
-    [[nodiscard]] std::vector<rgn::ElementRecord> Records() const;
-    // Each with its region at zoom 1; the last record ends on top. False when the last
-    // record's region cannot be made.
-    bool AppendRecords(std::span<const rgn::ElementRecord> records);
+    // Calls visit with the record of every element in index order.
+    void VisitRecords(const std::function<void(const rgn::ElementRecord&)>& visit) const;
+    // Reads a map through read, which hands every element to the callback it is given; each
+    // gets its region at zoom 1 and the last ends on top. False when the last one's region
+    // cannot be made.
+    bool AppendElements(const std::function<void(const rgn::RecordSink& add)>& read);
     // The name a file method uses, or nullopt when there is none.
     [[nodiscard]] std::optional<std::u16string> ResolveFileName(std::u16string& sFileName) const;
 
@@ -90,9 +95,44 @@ private:
     void DrawHoverFrame(int32_t ElmIndex);
     void RefreshToolWindow(bool bSelected);
 
-    // The pointer (edit/TRGNPointer.cpp).
+    // The pointer (edit/TRGNPointer.cpp): the press, move and release handlers.
     [[nodiscard]] rgn::ViewMapping PointerMapping() const;
+    void PressLeft(const rgn::PressPlan& plan);
+    // The editing gestures' turn at a move, in order; true when one takes it.
+    bool EditGestureTakesMove(int16_t Button, float X, float Y, POINTAPI picture);
     void PanTo(POINTAPI view);
+    // After an error in a press or release: out of inverting mode, no gesture under way.
+    void AbandonGesture();
+
+    // Element and grip drags (edit/TRGNDrag.cpp); px, py picture pixels.
+    bool TrackGrip(int16_t Button, int32_t px, int32_t py);
+    void DragBoxGrip(POINTAPI view);
+    void DragPointGrip(POINTAPI view, int32_t upper);
+    bool BeginElementDrag(int32_t px, int32_t py);
+    void DragElement(int32_t px, int32_t py);
+    bool EndElementDrag();
+    [[nodiscard]] rgn::BoxSnap SnapBoxToGuides() const;
+    bool FitPolygonToBox(std::vector<POINTAPI>& points) const;
+    // The release of a grip: the step is DropGrip, StoreBox or StorePoint.
+    void ReleaseGrip(rgn::ReleaseStep step);
+    void DropGripDrag();
+
+    // Vertex editing (edit/TRGNVertex.cpp); a, b map pixels, k a zero-based point index.
+    bool InsertPolygonDot(int32_t ElmIndex, int32_t a, int32_t b);
+    bool RemoveDot(int32_t ElmIndex, int32_t k);
+    [[nodiscard]] bool IsOnContour(int32_t px, int32_t py) const;
+    void ToggleDotMarker(POINTAPI point, int32_t radius);
+    // The new-point marker's turn at a move; true when it takes the move.
+    bool TrackDotMarker(int16_t Button, float X, float Y, POINTAPI picture);
+
+    // Guide-line drags (edit/TRGNGuides.cpp).
+    [[nodiscard]] rgn::GuideView GuideViewOf() const;
+    [[nodiscard]] rgn::GuideLineFrame GuideFrame() const;
+    // Line `number` (1-based); error 9 for none.
+    [[nodiscard]] rgn::GuideLine& GuideAt(int32_t number);
+    bool TrackGuideLine(int16_t Button, int32_t px, int32_t py);
+    void LiftGuideLine();
+    void StoreGuideLine();
 
     // Move and resize by command, and the keys (edit/TRGNMoveResize.cpp, TRGNKeys.cpp).
     // The inverting preview of a resize is RubberRegion, framed on the window.

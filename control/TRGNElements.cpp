@@ -40,13 +40,12 @@ ole::Ref<_Element> TRGN::ElementAt(int32_t index) const {
     return element;
 }
 
-bool TRGN::AppendElement(const rgn::ElementRecord& record, const std::u16string& key) {
-    ole::Ref<_Element> element = rgn::AddRecordTo(*m_store.Elements, record, key);
+bool TRGN::AppendElement(rgn::ElementRecord record, const std::u16string& key) {
     const rgn::RegionPlan plan = rgn::DescribeElementRegion(record.kind, record.points);
+    ole::Ref<_Element> element = rgn::AddRecordTo(*m_store.Elements, std::move(record), key);
     const HRGN region = CreatePlannedRegion(plan);
     element->PutHandle(region);
     ++m_store.ElementsCount;
-    m_store.Order.AddOnTop();
     return region != 0 || plan.shape == rgn::RegionShape::None;
 }
 
@@ -60,6 +59,7 @@ int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_
         // An element whose region cannot be made still counts: it holds 0, as a shapeless one does.
         AppendElement({kind, std::move(*used), caption, itemData, {}, backColor, foreColor, borderColor},
                       key);
+        m_store.Order.AddOnTop();
         return m_store.ElementsCount;
     } catch (const core::RuntimeError&) {
         return 0;
@@ -117,21 +117,16 @@ void TRGN::RebuildRegions() {
 
 void TRGN::ClearElements() {
     ClearWindowSurface();
-    for (int32_t i = m_store.ElementsCount; i >= 1; --i) {
-        try {
-            ole::Ref<_Element> element = ElementAt(i);
-            // A host may still hold the element: it keeps no handle of a freed region.
-            if (DeleteObject(element->GetHandle())) {
-                element->PutHandle(0);
-                m_store.Elements->Remove(ole::Variant(i));
-            }
-        } catch (const core::RuntimeError&) {
-            // Nothing to free here; the collection goes anyway.
-        }
-    }
-    m_store.Elements = ole::MakeRef<clElements>();
+    // One pass over the old collection: a host may still hold it, so an element whose region
+    // is freed keeps no handle of it and leaves, and one whose region cannot be freed stays.
+    const ole::Ref<clElements> old = std::exchange(m_store.Elements, ole::MakeRef<clElements>());
     m_store.ElementsCount = 0;
     m_store.Order.Reset(0);
+    old->RemoveIf([](_Element& element) {
+        if (!DeleteObject(element.GetHandle())) return false;
+        element.PutHandle(0);
+        return true;
+    });
 }
 
 void TRGN::FreeGripRegions() {

@@ -2,6 +2,7 @@
 #include "control/DataString.h"
 #include "control/ElementConvert.h"
 #include "control/MapFile.h"
+#include "control/MapRecord.h"
 #include "control/TRGN.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/RuntimeError.h"
@@ -23,20 +24,22 @@ std::optional<std::u16string> TRGN::ResolveFileName(std::u16string& sFileName) c
     return sFileName;
 }
 
-std::vector<rgn::ElementRecord> TRGN::Records() const {
-    std::vector<rgn::ElementRecord> records;
-    records.reserve(m_store.ElementsCount);
+void TRGN::VisitRecords(const std::function<void(const rgn::ElementRecord&)>& visit) const {
     for (int32_t i = 1; i <= m_store.ElementsCount; ++i)
-        records.push_back(rgn::RecordOf(*ElementAt(i)));
-    return records;
+        visit(rgn::RecordOf(*ElementAt(i)));
 }
 
 // A region that cannot be made is a failed step like any other. The error state is reset
 // at the rectangle step of every record, so only the last record's failure is left over.
-bool TRGN::AppendRecords(std::span<const rgn::ElementRecord> records) {
+bool TRGN::AppendElements(const std::function<void(const rgn::RecordSink& add)>& read) {
+    // NOTE: DrawOrder is made once at the end, also when read raises: growing it at its
+    // top for every element made reading a million elements quadratic.
+    struct BuildOrder {
+        rgn::ElementStore& store;
+        ~BuildOrder() { store.Order.Reset(store.ElementsCount); }
+    } buildOrder{m_store};
     bool lastMade = true;
-    for (const rgn::ElementRecord& record : records)
-        lastMade = AppendElement(record, {});
+    read([&](rgn::ElementRecord&& record) { lastMade = AppendElement(std::move(record), {}); });
     return lastMade;
 }
 
@@ -44,18 +47,17 @@ bool TRGN::FileRead(std::u16string& sFileName) {
     const std::optional<std::u16string> name = ResolveFileName(sFileName);
     if (!name) return false;
     ClearElements();
-    rgn::MapFileContent content;
+    std::optional<host::TextFile> file;
     try {
-        host::TextFile file(PathOf(*name), host::OpenMode::Input);
-        std::vector<std::u16string> lines;
-        while (!file.Eof())
-            lines.push_back(file.LineInput());
-        content = rgn::ReadMapLines(lines);
+        file.emplace(PathOf(*name), host::OpenMode::Input);
     } catch (const core::RuntimeError&) {
         return false;
     }
-    const bool lastMade = AppendRecords(content.records);
-    return content.complete && lastMade;
+    bool complete = false;
+    const bool lastMade = AppendElements([&](const rgn::RecordSink& add) {
+        complete = rgn::ReadMapLines([&](std::string& line) { return file->LineInputBytes(line); }, add);
+    });
+    return complete && lastMade;
 }
 
 // The map goes to a new file beside the old one, which it replaces only once every line
@@ -64,9 +66,13 @@ bool TRGN::FileSave(std::u16string& sFileName) {
     const std::optional<std::u16string> name = ResolveFileName(sFileName);
     if (!name) return false;
     try {
-        const std::string bytes = rgn::FormatMapFile(Records());
         host::ReplaceFileWriter writer(PathOf(*name));
-        writer.Write(bytes);
+        std::string line;
+        VisitRecords([&](const rgn::ElementRecord& record) {
+            line.clear();
+            rgn::AppendMapLine(line, record);
+            writer.Write(line);
+        });
         writer.Commit();
         return true;
     } catch (const core::RuntimeError&) {
@@ -75,13 +81,15 @@ bool TRGN::FileSave(std::u16string& sFileName) {
 }
 
 ole::Variant TRGN::GetPLGData(std::u16string& sData) {
-    sData = rgn::FormatPLGData(Records());
+    std::u16string data;
+    VisitRecords([&](const rgn::ElementRecord& record) { rgn::AppendRecord(data, record); });
+    sData = std::move(data);
     return {};
 }
 
 ole::Variant TRGN::SetPLGData(std::u16string sData) {
     ClearElements();
     // Failed steps, a region that cannot be made among them, are skipped without a word.
-    AppendRecords(rgn::ParsePLGData(sData));
+    AppendElements([&](const rgn::RecordSink& add) { rgn::ReadPLGData(sData, add); });
     return {};
 }

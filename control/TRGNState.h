@@ -3,7 +3,7 @@
 #include "control/DrawOrder.h"
 #include "control/TRGNTypes.h"
 #include "edit/GestureState.h"
-#include "model/ElementsInterface.h"
+#include "model/clElements.h"
 #include "model/PlgType.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/host/StdPicture.h"
@@ -23,7 +23,7 @@ namespace rgn {
 // The elements and their stacking order. ElementsCount equals Elements.Count, and every
 // element's Handle is 0 or a live region the control owns.
 struct ElementStore {
-    ole::Ref<_clElements> Elements;
+    ole::Ref<clElements> Elements;
     int32_t ElementsCount = 0;
     DrawOrder Order; // DrawOrder
 };

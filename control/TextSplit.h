@@ -1,20 +1,45 @@
 #pragma once
-// Splitting text at one character the way the runtime's Split does: n separators give
-// n + 1 pieces, and the empty text gives no piece at all.
+// Walking the pieces of a text between separators the way the runtime's Split cuts them
+// (n separators give n + 1 pieces, the empty text none), one piece at a time, so a text
+// of millions of pieces is read without a list of them.
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace rgn {
 
-[[nodiscard]] inline std::vector<std::u16string_view> SplitText(std::u16string_view text,
-                                                                char16_t separator) {
-    std::vector<std::u16string_view> pieces;
-    if (text.empty()) return pieces;
-    size_t begin = 0;
-    for (size_t end; (end = text.find(separator, begin)) != std::u16string_view::npos; begin = end + 1)
-        pieces.push_back(text.substr(begin, end - begin));
-    pieces.push_back(text.substr(begin));
-    return pieces;
+template <class Char> class Pieces {
+public:
+    using View = std::basic_string_view<Char>;
+
+    Pieces(View text, Char separator) : m_rest(text), m_separator(separator), m_done(text.empty()) {}
+
+    // The next piece; false when there is none left.
+    bool Next(View& piece) {
+        if (m_done) return false;
+        const size_t end = m_rest.find(m_separator);
+        piece = m_rest.substr(0, end);
+        if (end == View::npos)
+            m_done = true;
+        else
+            m_rest.remove_prefix(end + 1);
+        return true;
+    }
+
+    // The next piece, or the empty text when there is none left.
+    View NextOrEmpty() {
+        View piece;
+        return Next(piece) ? piece : View{};
+    }
+
+private:
+    View m_rest;
+    Char m_separator;
+    bool m_done;
+};
+
+template <class Char> [[nodiscard]] size_t CountPieces(std::basic_string_view<Char> text, Char separator) {
+    return text.empty() ? 0 : size_t(std::count(text.begin(), text.end(), separator)) + 1;
 }
 
 } // namespace rgn

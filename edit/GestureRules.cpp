@@ -26,8 +26,10 @@ PressPlan PlanLeftPress(const GestureState& state, bool editMode, bool hasSelect
 
 ReleasePlan PlanRelease(const GestureState& state, bool hasSelection, bool selectionBox) {
     switch (state.MouseMode) {
+    // A dragged line or element is stored once: the gesture is over, and the release of
+    // another button held with it is a release of nothing.
     case MouseMode::GuideLine:
-        return {ReleaseStep::StoreGuideLine, MouseMode::GuideLine, kNoTarget, true};
+        return {ReleaseStep::StoreGuideLine, MouseMode::Idle, kNoTarget, true};
     case MouseMode::Grip: {
         const bool dragged = selectionBox ? state.BoxDragged : state.RubberRegion != 0;
         if (!hasSelection || !dragged) return {ReleaseStep::DropGrip, MouseMode::Idle, kNoTarget, false};
@@ -35,7 +37,7 @@ ReleasePlan PlanRelease(const GestureState& state, bool hasSelection, bool selec
                 false};
     }
     case MouseMode::ElementDrag:
-        return {ReleaseStep::EndElementDrag, MouseMode::ElementDrag, kNoTarget, false};
+        return {ReleaseStep::EndElementDrag, MouseMode::Idle, kNoTarget, false};
     case MouseMode::NewPoint:
     case MouseMode::RemovePoint: {
         const bool pointChanged = state.MouseTarget == kNoTarget;

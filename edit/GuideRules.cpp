@@ -65,6 +65,14 @@ GuideHit HitGuideLine(POINTAPI picture, std::span<const GuideLine> lines, double
     return {};
 }
 
+LineSegment DraggedGuideSegment(const GuideLine& line, const GuideLineFrame& frame, int32_t view) {
+    LineSegment segment = GuideLineSegment(line, frame);
+    int32_t& from = line.Vertical ? segment.from.X : segment.from.Y;
+    int32_t& to = line.Vertical ? segment.to.X : segment.to.Y;
+    from = to = view;
+    return segment;
+}
+
 int32_t ReleasedGuidePosition(bool vertical, POINTAPI lastPoint, const ViewMapping& mapping) {
     return core::RoundToInt32(vertical ? mapping.MapX(lastPoint.X) : mapping.MapY(lastPoint.Y));
 }

@@ -45,6 +45,11 @@ struct GuideHit {
 // position rounded to picture pixels.
 [[nodiscard]] GuideHit HitGuideLine(POINTAPI picture, std::span<const GuideLine> lines, double zoomFactor);
 
+// The line drawn at view position `view` (x for a vertical line, y for a horizontal one)
+// instead of its own, still across the whole map: where the pointer drags it.
+[[nodiscard]] LineSegment DraggedGuideSegment(const GuideLine& line, const GuideLineFrame& frame,
+                                              int32_t view);
+
 // Where a line dragged to `lastPoint` (view pixels; x for a vertical line, y for a
 // horizontal one) lands on the map, rounded.
 [[nodiscard]] int32_t ReleasedGuidePosition(bool vertical, POINTAPI lastPoint, const ViewMapping& mapping);

@@ -1,9 +1,12 @@
-// The mouse on the control's window: a click selects the element under the pointer, a
-// drag of the background pans the view, the right button opens the context menu, and
-// moves track the hover element. Positions arrive in twips.
+// The mouse on the control's window: press, move and release. In edit mode a move goes
+// to the editing gestures first (the new-point marker, element drags, grips, guide
+// lines); a move none of them takes pans the view with the left button down and tracks
+// the hover element otherwise. A release ends the gesture and, unless the gesture says
+// otherwise, raises MouseUp and selects the element clicked. Positions arrive in twips.
 #include "control/TRGN.h"
 #include "edit/PanRules.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/host/InputArgs.h"
 #include "platform/host/Screen.h"
 
@@ -16,18 +19,55 @@ rgn::ViewMapping TRGN::PointerMapping() const {
 
 void TRGN::MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {
     if (Button & host::kButtonLeft) {
-        const rgn::ViewMapping mapping = PointerMapping();
-        m_gesture.PanAnchorX = float(mapping.ViewX(X));
-        m_gesture.PanAnchorY = float(mapping.ViewY(Y));
-        // FIXME: a press on a guide line, a grip or the new-point marker starts its
-        // gesture here once the editing gestures exist; every other press ends the
-        // one-shot point modes.
-        m_props.FindDotForAdd = false;
-        m_props.FindDotForRemove = false;
-        m_gesture.MouseMode = rgn::MouseMode::Idle;
-        m_gesture.MouseTarget = rgn::kNoTarget;
+        try {
+            const rgn::ViewMapping mapping = PointerMapping();
+            m_gesture.PanAnchorX = float(mapping.ViewX(X));
+            m_gesture.PanAnchorY = float(mapping.ViewY(Y));
+            // NOTE: a keyboard resize whose Shift was let go first leaves its preview up;
+            // it goes here, or a point grip's release would take it for its own drag.
+            FrameRubberRegion();
+            DiscardRubberRegion();
+            PressLeft(rgn::PlanLeftPress(m_gesture, m_props.EditMode, m_select.SelectedElement > 0));
+        } catch (...) {
+            AbandonGesture();
+            throw;
+        }
     } else if (Button & host::kButtonRight) {
         PopupMenu(m_pop, X, Y);
+    }
+}
+
+void TRGN::PressLeft(const rgn::PressPlan& plan) {
+    m_gesture.MouseMode = plan.mode;
+    m_gesture.MouseTarget = plan.target;
+    switch (plan.step) {
+    case rgn::PressStep::EndFindModes:
+        m_props.FindDotForAdd = false;
+        m_props.FindDotForRemove = false;
+        break;
+    case rgn::PressStep::LiftGuideLine:
+        LiftGuideLine();
+        break;
+    case rgn::PressStep::AddPoint: {
+        int32_t selected = m_select.SelectedElement;
+        AddDot(selected, m_gesture.LastPoint.X, m_gesture.LastPoint.Y);
+        bool repaint = false;
+        SelectElement(m_select.SelectedElement, repaint);
+        [[fallthrough]];
+    }
+    case rgn::PressStep::EndAddMode:
+        m_gesture.LastPoint = {};
+        m_props.FindDotForAdd = false;
+        break;
+    case rgn::PressStep::RemovePoint:
+        if (RemoveDot(m_select.SelectedElement, m_gesture.MouseTarget - 1))
+            m_gesture.MouseTarget = rgn::kNoTarget;
+        break;
+    case rgn::PressStep::TakeDragBox:
+        GetViewBox(ElementAt(m_select.SelectedElement)->GetHandle(), m_gesture.DragBox);
+        break;
+    case rgn::PressStep::DropGrip:
+        break;
     }
 }
 
@@ -35,10 +75,7 @@ void TRGN::MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
     try {
         const rgn::ViewMapping mapping = PointerMapping();
         const POINTAPI picture = mapping.PictureFromTwips(X, Y);
-        // FIXME: in edit mode the new-point marker, element drags, grips and guide lines
-        // take the move first once the editing gestures exist. Until then the pointer is
-        // over no grip, which shows the arrow.
-        if (m_props.EditMode) SetMousePointer(0);
+        if (m_props.EditMode && EditGestureTakesMove(Button, X, Y, picture)) return;
         m_gesture.MouseMode = rgn::MouseMode::Idle;
         m_gesture.MouseTarget = rgn::kNoTarget;
         if (Button & host::kButtonLeft)
@@ -50,18 +87,19 @@ void TRGN::MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
     }
 }
 
-void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
-    if (Button & host::kButtonRight) return;
-    m_gesture.PanAnchorX = 0;
-    m_gesture.PanAnchorY = 0;
-    // FIXME: the ends of guide-line, grip, element and point gestures come here with the
-    // editing gestures.
-    int32_t hover = m_select.HoverElement;
-    m_events.Raise<&__TRGN::MouseUp>(Button, Shift, X, Y, hover);
-    if (m_select.HoverElement != m_select.SelectedElement) {
-        bool repaint = true;
-        SelectElement(m_select.HoverElement, repaint);
+// There is no movement threshold: the first move with the left button down after a
+// press on an element drags it.
+bool TRGN::EditGestureTakesMove(int16_t Button, float X, float Y, POINTAPI picture) {
+    if (TrackDotMarker(Button, X, Y, picture)) return true;
+    const bool left = Button & host::kButtonLeft;
+    if (left && m_select.HoverElement > 0 && m_gesture.MouseMode == rgn::MouseMode::Idle)
+        return BeginElementDrag(picture.X, picture.Y);
+    if (left && m_gesture.MouseMode == rgn::MouseMode::ElementDrag) {
+        DragElement(picture.X, picture.Y);
+        return true;
     }
+    if (TrackGrip(Button, picture.X, picture.Y)) return true;
+    return m_props.GridLinesMove && TrackGuideLine(Button, picture.X, picture.Y);
 }
 
 // The bars move by the pointer's movement, without drawing each change; then one pass
@@ -78,4 +116,61 @@ void TRGN::PanTo(POINTAPI view) {
     m_gesture.PanAnchorY = step.anchorY;
     bool rebuild = false, refresh = true, select = false;
     Draw(rebuild, refresh, select);
+}
+
+void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
+    if (Button & host::kButtonRight) return;
+    try {
+        m_gesture.PanAnchorX = 0;
+        m_gesture.PanAnchorY = 0;
+        const rgn::ReleasePlan plan =
+            rgn::PlanRelease(m_gesture, m_select.SelectedElement > 0, m_props.SelectionBox);
+        switch (plan.step) {
+        case rgn::ReleaseStep::None:
+            break;
+        case rgn::ReleaseStep::StoreGuideLine:
+            StoreGuideLine();
+            break;
+        case rgn::ReleaseStep::DropGrip:
+        case rgn::ReleaseStep::StoreBox:
+        case rgn::ReleaseStep::StorePoint:
+            ReleaseGrip(plan.step);
+            break;
+        case rgn::ReleaseStep::EndElementDrag:
+            EndElementDrag();
+            RefreshToolWindow(true);
+            break;
+        case rgn::ReleaseStep::StorePointEdit:
+            RedrawPicture();
+            [[fallthrough]];
+        case rgn::ReleaseStep::EndPointEdit:
+            m_props.FindDotForRemove = false;
+            break;
+        }
+        m_gesture.MouseMode = plan.mode;
+        m_gesture.MouseTarget = plan.target;
+        if (!plan.mouseUp) return;
+        int32_t hover = m_select.HoverElement;
+        m_events.Raise<&__TRGN::MouseUp>(Button, Shift, X, Y, hover);
+        if (m_select.HoverElement != m_select.SelectedElement) {
+            bool repaint = true;
+            SelectElement(m_select.HoverElement, repaint);
+        }
+    } catch (...) {
+        AbandonGesture();
+        throw;
+    }
+}
+
+// The error itself goes on to the host; what it leaves behind must not outlive it.
+void TRGN::AbandonGesture() {
+    HDC inverting = m_xor.m_hXorDC;
+    EndXorDraw(inverting);
+    DiscardRubberRegion();
+    // The pan anchor belongs to the press, so a move after a failed press still pans.
+    const float anchorX = m_gesture.PanAnchorX, anchorY = m_gesture.PanAnchorY;
+    m_gesture = {};
+    m_gesture.MouseTarget = rgn::kNoTarget;
+    m_gesture.PanAnchorX = anchorX;
+    m_gesture.PanAnchorY = anchorY;
 }

@@ -72,14 +72,6 @@ std::optional<std::vector<POINTAPI>> RectangleWithDot(std::span<const POINTAPI> 
     return out;
 }
 
-std::optional<std::vector<POINTAPI>> PointsWithDot(PLG_TYPE type, std::span<const POINTAPI> points,
-                                                   POINTAPI view, const ViewMapping& mapping) {
-    const POINTAPI dot = mapping.MapFromView(view.X, view.Y);
-    if (type == plgNormal) return PolygonWithDot(points, dot);
-    if (type == plgRectangle) return RectangleWithDot(points, dot);
-    return std::nullopt;
-}
-
 std::optional<std::vector<POINTAPI>> PointsWithoutDot(std::span<const POINTAPI> points, int32_t k) {
     if (points.size() < 4 || k < 0 || size_t(k) >= points.size()) return std::nullopt;
     std::vector<POINTAPI> out(points.begin(), points.end());

@@ -2,9 +2,7 @@
 // Adding and removing points of an element, and the edge test the new-point marker
 // follows. Points are map pixels. Each rule gives the element's new point list, or none
 // when it refuses; the caller changes the element.
-#include "model/PlgType.h"
 #include "platform/core/Geometry.h"
-#include "render/ViewMapping.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,11 +28,6 @@ namespace rgn {
 // None when it lies on no side; error 9 for fewer than two points.
 [[nodiscard]] std::optional<std::vector<POINTAPI>> RectangleWithDot(std::span<const POINTAPI> points,
                                                                     POINTAPI dot);
-
-// The points of an element of `type` with a point added at `view` (view pixels), which
-// makes it a free polygon; none for a refused point and for kinds that take no points.
-[[nodiscard]] std::optional<std::vector<POINTAPI>>
-PointsWithDot(PLG_TYPE type, std::span<const POINTAPI> points, POINTAPI view, const ViewMapping& mapping);
 
 // The points without point k; none when k names no point or fewer than four are left to
 // take from, since a polygon keeps three.

@@ -7,6 +7,8 @@ class Element final : public _Element {
 public:
 #define TARN_DECL "model/ElementDecl.h"
 #include "platform/ole/decl/Overrides.h"
+    // Stores the points without a copy, for the control's own readers of big maps.
+    void TakeRegData(ole::Variant&& value) { m_vRegData = std::move(value); }
 
 private:
     int32_t m_lHandle = 0;

@@ -47,3 +47,10 @@ void clElements::Remove(const ole::Variant& vntIndexKey) {
 ole::Ref<ole::Enumerator> clElements::GetNewEnum() const {
     return ole::MakeRef<ole::Enumerator>(m_cCol.Items());
 }
+
+void clElements::RemoveIf(const std::function<bool(_Element&)>& remove) {
+    m_cCol.RemoveIf([&](const ole::Variant& item) {
+        const ole::Ref<_Element> element = ole::RefCast<_Element>(item.ToObject());
+        return element && remove(*element);
+    });
+}

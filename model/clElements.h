@@ -8,6 +8,8 @@ class clElements final : public _clElements {
 public:
 #define TARN_DECL "model/ElementsDecl.h"
 #include "platform/ole/decl/Overrides.h"
+    // Removes in one pass every element for which remove(element) is true.
+    void RemoveIf(const std::function<bool(_Element&)>& remove);
 
 private:
     ole::Collection m_cCol;

@@ -54,6 +54,7 @@ private:
 struct CodePage {
     std::string name;
     bool singleByte = true;
+    bool keepsAscii = false;
     std::array<char16_t, 256> toWide{};
     std::unordered_map<char16_t, char> toAnsi;
 
@@ -72,6 +73,9 @@ struct CodePage {
                 toWide[b] = b < 0x80 ? char16_t(b) : IsC1(b) ? char16_t(b) : kReplacement;
             }
         }
+        keepsAscii = singleByte;
+        for (int b = 0; b < 256; ++b)
+            if ((b < 0x80) != (toWide[b] < 0x80) || (b < 0x80 && toWide[b] != b)) keepsAscii = false;
         // Bytes the page leaves undefined in 0x80..0x9F read as C1 controls and go back as themselves.
         for (int b = 0x80; b <= 0x9F; ++b)
             if (toWide[b] == b) toAnsi.emplace(char16_t(b), static_cast<char>(b));
@@ -103,6 +107,8 @@ size_t CharLength(std::u16string_view text, size_t i) {
 void SetAnsiCodePage(std::string_view iconvName) { Current() = CodePage(iconvName); }
 
 const std::string& AnsiCodePage() { return Current().name; }
+
+bool AnsiKeepsAscii() { return Current().keepsAscii; }
 
 std::u16string AnsiToWide(std::string_view bytes) {
     CodePage& page = Current();

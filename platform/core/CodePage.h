@@ -9,6 +9,9 @@ namespace core {
 // The ANSI code page is a platform setting, Windows-1251 unless changed.
 void SetAnsiCodePage(std::string_view iconvName);
 [[nodiscard]] const std::string& AnsiCodePage();
+// True when the code page has one byte per character, bytes below 0x80 are those ASCII
+// characters and no other byte is one: ASCII text can then be found in ANSI bytes as it is.
+[[nodiscard]] bool AnsiKeepsAscii();
 
 // A byte the code page does not define reads as the C1 control character of the same
 // value (U+0080..U+009F) and is written back as that byte, so nothing is lost.

@@ -11,21 +11,22 @@ namespace core {
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// The readers work alike on wide text and on ASCII bytes (ANSI text whose code page keeps ASCII).
+template <class Char> bool IsDigit(Char c) { return c >= '0' && c <= '9'; }
 
-int DigitValue(char16_t c) {
-    if (IsDigit(c)) return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+template <class Char> int DigitValue(Char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 99;
 }
 
 // Reads "&H..." or "&O..." at the start of text; advances pos past what was read.
 // Values that fit 16 bits are signed 16-bit, wider ones signed 32-bit, as the runtime does.
-bool ReadRadixNumber(std::u16string_view text, size_t& pos, double& out) {
-    if (text.size() < pos + 2 || text[pos] != u'&') return false;
-    char16_t kind = text[pos + 1];
-    int radix = (kind == u'H' || kind == u'h') ? 16 : (kind == u'O' || kind == u'o') ? 8 : 0;
+template <class Char> bool ReadRadixNumber(std::basic_string_view<Char> text, size_t& pos, double& out) {
+    if (text.size() < pos + 2 || text[pos] != '&') return false;
+    Char kind = text[pos + 1];
+    int radix = (kind == 'H' || kind == 'h') ? 16 : (kind == 'O' || kind == 'o') ? 8 : 0;
     if (radix == 0) return false;
     size_t p = pos + 2;
     uint64_t value = 0;
@@ -47,19 +48,19 @@ bool ReadRadixNumber(std::u16string_view text, size_t& pos, double& out) {
 
 // Reads [sign] digits [. digits] [e [sign] digits] at pos; at least one digit in the
 // mantissa. Returns the length read (0 when no number starts there).
-size_t ScanDecimal(std::u16string_view text, size_t pos) {
+template <class Char> size_t ScanDecimal(std::basic_string_view<Char> text, size_t pos) {
     size_t p = pos;
-    if (p < text.size() && (text[p] == u'+' || text[p] == u'-')) ++p;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
     size_t digits = 0;
     while (p < text.size() && IsDigit(text[p])) ++p, ++digits;
-    if (p < text.size() && text[p] == u'.') {
+    if (p < text.size() && text[p] == '.') {
         ++p;
         while (p < text.size() && IsDigit(text[p])) ++p, ++digits;
     }
     if (digits == 0) return 0;
-    if (p < text.size() && (text[p] == u'e' || text[p] == u'E')) {
+    if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
         size_t q = p + 1;
-        if (q < text.size() && (text[q] == u'+' || text[q] == u'-')) ++q;
+        if (q < text.size() && (text[q] == '+' || text[q] == '-')) ++q;
         size_t expDigits = 0;
         while (q < text.size() && IsDigit(text[q])) ++q, ++expDigits;
         if (expDigits > 0) p = q;
@@ -67,26 +68,53 @@ size_t ScanDecimal(std::u16string_view text, size_t pos) {
     return p - pos;
 }
 
-double ParseAscii(std::u16string_view text) {
+template <class Char> double ParseAscii(std::basic_string_view<Char> text) {
     std::string ascii(text.begin(), text.end()); // only digits, signs, '.', 'e' reach here
     return std::strtod(ascii.c_str(), nullptr);
 }
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+template <class Char> bool IsBlank(Char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Whether c can be part of a number once blanks are left out: what stops the squeezing early.
+template <class Char> bool MayBeInNumber(Char c) {
+    return DigitValue(c) < 16 || c == '+' || c == '-' || c == '.' || c == '&' || c == 'e' || c == 'E' ||
+           c == 'h' || c == 'H' || c == 'o' || c == 'O';
+}
+
+template <class Char> double LeadingNumberOf(std::basic_string_view<Char> text) {
+    // The text without its blanks, up to the first character no number holds: one narrow
+    // copy of the number, not of the whole text.
+    std::string squeezed;
+    for (Char c : text) {
+        if (IsBlank(c)) continue;
+        if (!MayBeInNumber(c)) break;
+        squeezed.push_back(static_cast<char>(c));
+    }
+    const std::string_view view(squeezed);
+    size_t pos = 0;
+    double value = 0;
+    if (ReadRadixNumber(view, pos, value)) return value;
+    size_t length = ScanDecimal(view, 0);
+    return length ? ParseAscii(view.substr(0, length)) : 0.0;
+}
+
+template <class Char> double StrictNumberOf(std::basic_string_view<Char> text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && (IsBlank(text[begin]) || text[begin] == '\r')) ++begin;
+    while (end > begin && (IsBlank(text[end - 1]) || text[end - 1] == '\r')) --end;
+    std::basic_string_view<Char> body = text.substr(begin, end - begin);
+    size_t pos = 0;
+    double value = 0;
+    if (ReadRadixNumber(body, pos, value) && pos == body.size()) return value;
+    size_t length = ScanDecimal(body, 0);
+    if (length == 0 || length != body.size()) Raise(kErrTypeMismatch);
+    return ParseAscii(body);
+}
 
 } // namespace
 
-double LeadingNumber(std::u16string_view text) {
-    std::u16string squeezed;
-    squeezed.reserve(text.size());
-    for (char16_t c : text)
-        if (!IsBlank(c)) squeezed.push_back(c);
-    size_t pos = 0;
-    double value = 0;
-    if (ReadRadixNumber(squeezed, pos, value)) return value;
-    size_t length = ScanDecimal(squeezed, 0);
-    return length ? ParseAscii(std::u16string_view(squeezed).substr(0, length)) : 0.0;
-}
+double LeadingNumber(std::u16string_view text) { return LeadingNumberOf(text); }
+double LeadingNumber(std::string_view text) { return LeadingNumberOf(text); }
 
 double LeadingDecimal(std::u16string_view text) {
     size_t begin = 0;
@@ -97,20 +125,10 @@ double LeadingDecimal(std::u16string_view text) {
     return length ? ParseAscii(body.substr(0, length)) : 0.0;
 }
 
-double StrictNumber(std::u16string_view text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && (IsBlank(text[begin]) || text[begin] == u'\r')) ++begin;
-    while (end > begin && (IsBlank(text[end - 1]) || text[end - 1] == u'\r')) --end;
-    std::u16string_view body = text.substr(begin, end - begin);
-    size_t pos = 0;
-    double value = 0;
-    if (ReadRadixNumber(body, pos, value) && pos == body.size()) return value;
-    size_t length = ScanDecimal(body, 0);
-    if (length == 0 || length != body.size()) Raise(kErrTypeMismatch);
-    return ParseAscii(body);
-}
+double StrictNumber(std::u16string_view text) { return StrictNumberOf(text); }
 
-int32_t StrictInteger(std::u16string_view text) { return RoundToInt32(StrictNumber(text)); }
+int32_t StrictInteger(std::u16string_view text) { return RoundToInt32(StrictNumberOf(text)); }
+int32_t StrictInteger(std::string_view text) { return RoundToInt32(StrictNumberOf(text)); }
 
 std::u16string FormatGeneral(double value) {
     if (value == 0) return u"0"; // also for -0

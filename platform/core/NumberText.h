@@ -11,6 +11,8 @@ namespace core {
 // ("&H"/"&O" prefixes read hexadecimal and octal); reading stops at the first character
 // that does not fit; no leading number gives 0. Never raises.
 [[nodiscard]] double LeadingNumber(std::u16string_view text);
+// The same over ASCII bytes: ANSI text whose code page keeps ASCII (AnsiKeepsAscii).
+[[nodiscard]] double LeadingNumber(std::string_view text);
 
 // The longest decimal number at the start of a text, after leading blanks only: an
 // optional sign, digits, an optional decimal point and fraction and an optional exponent;
@@ -20,6 +22,7 @@ namespace core {
 // The whole text, blanks around it aside, must be a number (error 13 otherwise, the
 // empty text included); rounded half to even into 32 bits (error 6 when out of range).
 [[nodiscard]] int32_t StrictInteger(std::u16string_view text);
+[[nodiscard]] int32_t StrictInteger(std::string_view text);
 
 // As StrictInteger but the value itself, unrounded (error 13 when not a number).
 [[nodiscard]] double StrictNumber(std::u16string_view text);

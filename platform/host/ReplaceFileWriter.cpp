@@ -5,27 +5,42 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace host {
 
 namespace {
 
 constexpr size_t kFlushSize = 1 << 16;
+constexpr int kMaxLinks = 40; // as the kernel's own limit on a path
 
-// A new file gets the mode the old one had, or the usual mode of a created file.
-mode_t ModeFor(const std::filesystem::path& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// The file a path leads to after its symbolic links; a link to nothing yet leads to the
+// file it names, which the save then creates.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        if (hops == kMaxLinks) RaiseFileError(ELOOP, path);
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) RaiseFileError(ec.value(), path);
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+}
+
+int OpenFolder(const std::filesystem::path& folder, int flags, mode_t mode = 0) {
+    return ::open(folder.empty() ? "." : folder.c_str(), flags, mode);
+}
+
+// The file systems that cannot make unnamed files say so with one of these.
+bool RefusesUnnamed(int err) {
+    return err == EOPNOTSUPP || err == EISDIR || err == EINVAL;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = OpenFolder(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd); // NOTE: best effort; the rename itself already happened
     ::close(fd);
@@ -33,16 +48,39 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-ReplaceFileWriter::ReplaceFileWriter(std::filesystem::path target) : m_target(std::move(target)) {
-    std::filesystem::path folder = m_target.parent_path();
-    std::string pattern = (folder / ("." + m_target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+bool IsWriteRefused(mode_t mode, bool accessAllowsWrite) {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !accessAllowsWrite;
+}
+
+ReplaceFileWriter::ReplaceFileWriter(const std::filesystem::path& target, Temporary temporary)
+    : m_target(FollowLinks(target)) {
+    const std::filesystem::path folder = m_target.parent_path();
+    m_sidePath = folder / ("." + m_target.filename().string() + ".saving");
+
+    struct stat old {};
+    const bool exists = ::stat(m_target.c_str(), &old) == 0;
+    if (exists && IsWriteRefused(old.st_mode, ::access(m_target.c_str(), W_OK) == 0))
+        RaiseFileError(EACCES, m_target);
+    mode_t mode = old.st_mode & 07777;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    ::unlink(m_sidePath.c_str()); // what a killed save left
+    m_fd = temporary == Temporary::Unnamed ? OpenFolder(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
+    if (m_fd < 0 && (temporary == Temporary::Named || RefusesUnnamed(errno))) {
+        m_fd = ::open(m_sidePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        m_sideNamed = m_fd >= 0;
+    }
     if (m_fd < 0) RaiseFileError(errno, m_target);
-    m_tempPath = name.data();
-    if (::fchmod(m_fd, ModeFor(m_target)) != 0) {
-        int err = errno;
+    // The creation mask does not apply to the old mode; an owner the user may not give
+    // away stays the user's.
+    int err = ::fchmod(m_fd, mode) == 0 ? 0 : errno;
+    if (err == 0 && exists && ::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+        ::fchown(m_fd, uid_t(-1), old.st_gid);
+    if (err != 0) {
         Abandon();
         RaiseFileError(err, m_target);
     }
@@ -81,22 +119,31 @@ void ReplaceFileWriter::Commit() {
     if (m_fd < 0) RaiseFileError(EBADF, m_target);
     Flush();
     int err = ::fsync(m_fd) == 0 ? 0 : errno;
+    if (err == 0 && !m_sideNamed) {
+        // NOTE: no call names an unnamed file over an existing one, so it takes the side
+        // name first; only a kill between these two calls leaves it, complete, for the next save.
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, m_sidePath.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            m_sideNamed = true;
+        else
+            err = errno;
+    }
     if (::close(m_fd) != 0 && err == 0) err = errno;
     m_fd = -1;
-    if (err == 0 && ::rename(m_tempPath.c_str(), m_target.c_str()) != 0) err = errno;
+    if (err == 0 && ::rename(m_sidePath.c_str(), m_target.c_str()) != 0) err = errno;
     if (err != 0) {
         Abandon();
         RaiseFileError(err, m_target);
     }
-    m_tempPath.clear();
+    m_sideNamed = false;
     SyncFolder(m_target.parent_path());
 }
 
 void ReplaceFileWriter::Abandon() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
-    if (!m_tempPath.empty()) ::unlink(m_tempPath.c_str());
-    m_tempPath.clear();
+    if (m_sideNamed) ::unlink(m_sidePath.c_str());
+    m_sideNamed = false;
     m_buffer.clear();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/host/FileErrors.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace host {
 
@@ -20,30 +21,34 @@ TextFile::TextFile(const std::filesystem::path& path, OpenMode mode) : m_path(pa
     const char* how = mode == OpenMode::Input ? "rb" : mode == OpenMode::Output ? "wb" : "ab";
     m_file = std::fopen(path.c_str(), how);
     if (!m_file) RaiseFileError(errno, path);
-    if (mode != OpenMode::Input) return;
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
-        m_content.append(buffer, n);
-    int err = std::ferror(m_file) ? (errno ? errno : EIO) : 0;
-    std::fclose(m_file);
-    m_file = nullptr;
-    if (err) RaiseFileError(err, path);
-    m_lines = LineReader(m_content);
+    struct stat st {};
+    const size_t size = ::fstat(::fileno(m_file), &st) == 0 ? size_t(st.st_size) : 0;
+    m_lines = LineReader([this](char* buffer, size_t n) { return ReadChunk(buffer, n); }, size);
 }
 
 TextFile::~TextFile() {
     if (m_file) std::fclose(m_file);
 }
 
-bool TextFile::Eof() const {
+size_t TextFile::ReadChunk(char* buffer, size_t size) {
+    if (m_mode != OpenMode::Input || !m_file) return 0;
+    const size_t n = std::fread(buffer, 1, size, m_file);
+    if (n == 0 && std::ferror(m_file)) RaiseFileError(errno ? errno : EIO, m_path);
+    return n;
+}
+
+bool TextFile::Eof() {
     return m_mode != OpenMode::Input || m_lines.AtEnd();
 }
 
-std::u16string TextFile::LineInput() {
+bool TextFile::LineInputBytes(std::string& line) {
     if (m_mode != OpenMode::Input) RaiseBadMode();
-    std::string_view line;
-    if (!m_lines.Next(line)) core::Raise(kErrInputPastEnd, u"host", u"Input past end of file");
+    return m_lines.Next(line);
+}
+
+std::u16string TextFile::LineInput() {
+    std::string line;
+    if (!LineInputBytes(line)) core::Raise(kErrInputPastEnd, u"host", u"Input past end of file");
     return core::AnsiToWide(line);
 }
 

@@ -21,9 +21,11 @@ public:
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    [[nodiscard]] bool Eof() const;
+    [[nodiscard]] bool Eof();
     // The next line (ANSI code page to wide); error 62 past the end, 54 on an output file.
     [[nodiscard]] std::u16string LineInput();
+    // The next line as it is in the file; false past the end. A read error raises.
+    [[nodiscard]] bool LineInputBytes(std::string& line);
 
     // The text and CR LF; Write leaves the line end out. Error 54 on an input file.
     void Print(std::u16string_view line);
@@ -32,12 +34,12 @@ public:
     void Close();
 
 private:
+    size_t ReadChunk(char* buffer, size_t size);
     void WriteBytes(std::string_view bytes);
 
     std::filesystem::path m_path;
     OpenMode m_mode;
-    std::string m_content; // the whole input file
-    LineReader m_lines{{}};
+    LineReader m_lines{std::string_view()}; // reads the input file a chunk at a time
     std::FILE* m_file = nullptr;
 };
 

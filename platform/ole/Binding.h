@@ -160,6 +160,15 @@ private:
 
 namespace detail {
 
+// A by-value parameter takes its argument over (a long string is not copied again); a
+// by-reference one gets the stored value, which is written back afterwards.
+template <class A, class V> decltype(auto) Pass(V& value) {
+    if constexpr (std::is_lvalue_reference_v<A>)
+        return (value);
+    else
+        return std::move(value);
+}
+
 template <auto Fn, size_t... I> Variant Call(Dispatch& self, CallFrame& frame, std::index_sequence<I...>) {
     using Traits = MemberTraits<decltype(Fn)>;
     using Args = typename Traits::Args;
@@ -172,11 +181,12 @@ template <auto Fn, size_t... I> Variant Call(Dispatch& self, CallFrame& frame, s
     auto& object = static_cast<typename Traits::Class&>(self);
     try {
         if constexpr (std::is_void_v<R>) {
-            (object.*Fn)(std::get<I>(values)...);
+            (object.*Fn)(Pass<std::tuple_element_t<I, Args>>(std::get<I>(values))...);
             writeBack();
             return Variant();
         } else {
-            Variant result = ArgTraits<Stored<R>>::To((object.*Fn)(std::get<I>(values)...));
+            Variant result = ArgTraits<Stored<R>>::To(
+                (object.*Fn)(Pass<std::tuple_element_t<I, Args>>(std::get<I>(values))...));
             writeBack();
             return result;
         }

@@ -59,6 +59,14 @@ void Collection::Remove(const Variant& index) {
     if (gone->foldedKey) m_keys.erase(*gone->foldedKey);
 }
 
+void Collection::RemoveIf(const std::function<bool(const Variant&)>& remove) {
+    std::erase_if(m_slots, [&](const std::unique_ptr<Slot>& slot) {
+        if (!remove(slot->value)) return false;
+        if (slot->foldedKey) m_keys.erase(*slot->foldedKey);
+        return true;
+    });
+}
+
 std::vector<Variant> Collection::Items() const {
     std::vector<Variant> items;
     items.reserve(m_slots.size());

@@ -6,6 +6,7 @@
 #include "platform/ole/Variant.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
              const Variant& before = Variant::Missing(), const Variant& after = Variant::Missing());
     [[nodiscard]] const Variant& Item(const Variant& index) const;
     void Remove(const Variant& index);
+    // Removes, in one pass, every member for which remove(member) is true, keeping the
+    // order of the rest; their keys become free.
+    void RemoveIf(const std::function<bool(const Variant&)>& remove);
     [[nodiscard]] int32_t Count() const noexcept { return int32_t(m_slots.size()); }
     // The members in position order.
     [[nodiscard]] std::vector<Variant> Items() const;

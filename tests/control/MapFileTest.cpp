@@ -2,6 +2,7 @@
 
 #include "Records.h"
 #include "control/MapRecordReader.h"
+#include "platform/core/CodePage.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -167,6 +168,21 @@ TEST(MapFile, CaptionInTheCodePage) {
     const std::string bytes = rgn::FormatMapFile(map);
     EXPECT_NE(bytes.find("|\xCF\xF0\xE8\xEC\xE5\xF0 ?|"), std::string::npos);
     EXPECT_EQ(rgn::ReadMapFile(bytes).records[0].caption, u"\u041F\u0440\u0438\u043C\u0435\u0440 ?");
+}
+
+// In a code page where a letter's second byte can be "|" the line is widened before it is
+// cut into fields; "\u30DD" is 0x83 0x7C there.
+TEST(MapFile, FieldsAreFoundByCharacterInEveryCodePage) {
+    std::vector<ElementRecord> map = MapWithEveryKind();
+    map[0].caption = u"\u30DD";
+    for (const char* page : {"SHIFT_JIS", "WINDOWS-1251"}) {
+        core::SetAnsiCodePage(page);
+        const std::string bytes = rgn::FormatMapFile(map);
+        const rgn::MapFileContent read = rgn::ReadMapFile(bytes);
+        EXPECT_TRUE(read.complete) << page;
+        if (core::AnsiKeepsAscii()) map[0].caption = u"?"; // Windows-1251 has no such letter
+        EXPECT_EQ(read.records, map) << page;
+    }
 }
 
 } // namespace

@@ -117,6 +117,25 @@ TEST_F(Elements, AnElementWhoseRegionCannotBeFreedStays) {
     first->PutHandle(region);
 }
 
+// Reading a map clears the old elements: a host that still holds the old collection finds
+// in it only the elements whose region could not be freed, and those hold it still.
+TEST_F(Elements, ClearingKeepsOnlyWhatCannotBeFreedInTheOldCollection) {
+    TRGN& c = WithRectangles(3);
+    const ole::Ref<_clElements> old = c.GetElements();
+    ole::Ref<_Element> second = ElementOf(c, 2);
+    const int32_t region = second->GetHandle();
+    HRGN stale = CreateRectRgn(0, 0, 1, 1);
+    DeleteObject(stale);
+    second->PutHandle(int32_t(stale));
+    c.SetPLGData(u"3|0,5/0,5|new|0|0,0,0,0|0|0|0|\u0415\u0412");
+    EXPECT_EQ(c.GetElementsCount(), 1);
+    EXPECT_NE(c.GetElements(), old);
+    ASSERT_EQ(old->GetCount(), 1);
+    EXPECT_EQ(old->GetItem(ole::Variant(1)), second);
+    EXPECT_EQ(second->GetHandle(), int32_t(stale));
+    DeleteObject(HRGN(region));
+}
+
 TEST_F(Elements, DeletingMovesTheSelectionWithItsElement) {
     TRGN& c = WithRectangles(4);
     auto sink = ole::MakeRef<SelectionSink>(c);

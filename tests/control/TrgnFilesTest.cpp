@@ -6,9 +6,14 @@
 #include "tests/control/Records.h"
 #include "tests/support/TempFolder.h"
 
+#include <chrono>
+#include <csignal>
+#include <random>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -228,6 +233,77 @@ TEST_F(Maps, SavingWhereNoFileCanBeFails) {
     EXPECT_FALSE(c.FileSave(onAFolder));
     EXPECT_EQ(folder.EntryCount(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.rgn"));
+}
+
+TEST_F(Maps, SavingThroughALinkReplacesTheFileItLeadsTo) {
+    TRGN& c = WithMap(MapWithEveryKind());
+    support::TempFolder elsewhere;
+    support::WriteBytes(elsewhere / "real.rgn", "old");
+    std::filesystem::create_symlink(elsewhere / "real.rgn", folder / "link.rgn");
+    std::u16string name = Wide(folder / "link.rgn");
+    EXPECT_TRUE(c.FileSave(name));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.rgn"));
+    EXPECT_EQ(support::ReadBytes(elsewhere / "real.rgn"), rgn::FormatMapFile(MapWithEveryKind()));
+    EXPECT_EQ(folder.EntryCount(), 1u);
+    EXPECT_EQ(elsewhere.EntryCount(), 1u);
+}
+
+// A file without any write bit is read-only for every user, the superuser too.
+TEST_F(FailedSave, AReadOnlyFileIsRefused) {
+    TRGN& c = WithMap(MapWithEveryKind());
+    std::filesystem::permissions(folder / "map.rgn", std::filesystem::perms(0444));
+    EXPECT_FALSE(c.FileSave(name));
+    ExpectUntouched();
+}
+
+// A save killed at any moment leaves the old map or the new one whole and no partial file.
+// Only a kill between naming the finished file and renaming it leaves that complete file
+// under its side name, which the next save removes.
+TEST_F(FailedSave, AKilledSaveLeavesTheOldMapOrTheNewOneAndNoPartialFile) {
+    std::vector<ElementRecord> map;
+    for (int32_t i = 0; i < 20000; ++i)
+        map.push_back({plgNormal, {{i, 0}, {i + 50, 0}, {i + 25, 25}, {i, 40}, {i + 9, 7}}, u"Place", i,
+                       {}, 0x80FFFF, 0xFF, 50});
+    TRGN& c = WithMap(map);
+    const std::string saved = rgn::FormatMapFile(map);
+    const std::filesystem::path side = folder / ".map.rgn.saving";
+    auto saveInChild = [&] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(c.FileSave(name) ? 0 : 1);
+        return child;
+    };
+
+    // How long a whole save takes, so the kills spread over it and a little past it.
+    const auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    const pid_t timed = saveInChild();
+    ASSERT_EQ(::waitpid(timed, &status, 0), timed);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto whole = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(support::ReadBytes(folder / "map.rgn"), saved);
+
+    std::mt19937 rng(23);
+    std::uniform_int_distribution<int64_t> moment(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count() * 5 / 4);
+    int interrupted = 0;
+    for (int round = 0; round < 60; ++round) {
+        support::WriteBytes(folder / "map.rgn", kOld);
+        const pid_t child = saveInChild();
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(rng)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const std::string now = support::ReadBytes(folder / "map.rgn");
+        ASSERT_TRUE(now == kOld || now == saved) << "round " << round << ": " << now.size() << " bytes";
+        interrupted += now == kOld;
+        const size_t sideFiles = std::filesystem::exists(side) ? 1 : 0;
+        if (sideFiles) {
+            EXPECT_EQ(support::ReadBytes(side), saved) << "round " << round;
+        }
+        ASSERT_EQ(folder.EntryCount(), 1u + sideFiles) << "round " << round;
+    }
+    EXPECT_GT(interrupted, 0); // some kills came before the end
+    EXPECT_TRUE(c.FileSave(name));
+    EXPECT_EQ(folder.EntryCount(), 1u);
 }
 
 } // namespace

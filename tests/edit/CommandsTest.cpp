@@ -75,7 +75,7 @@ TEST_F(Commands, ResizeRaisesChangeSmthAndRedrawsOnlyWhenAsked) {
     bool redraw = true, just = true;
     c.ElementResize(first, step, right, redraw, just);
     EXPECT_EQ(PointsOf(c, 1), (Points{{10, 10}, {50, 40}})) << "exactly 40 wide, as it was";
-    EXPECT_EQ(log->Take(), Events{"ChangeSmth 39"});
+    EXPECT_EQ(log->Take(), Events{"ChangeSmth 10,10 50,40 39"});
     step = 3;
     c.ElementResize(first, step, beyond, redraw, just);
     EXPECT_EQ(PointsOf(c, 1), (Points{{10, 10}, {50, 40}}));
@@ -87,7 +87,7 @@ TEST_F(Commands, ResizeRaisesChangeSmthAndRedrawsOnlyWhenAsked) {
     redraw = false, just = false;
     c.ElementResize(first, step, left, redraw, just);
     EXPECT_EQ(PointsOf(c, 1), (Points{{10, 10}, {47, 40}}));
-    EXPECT_EQ(log->Take(), Events{"ChangeSmth 37"});
+    EXPECT_EQ(log->Take(), Events{"ChangeSmth 10,10 47,40 37"});
     const RECT box = [&] {
         RECT r{};
         GetRgnBox(HRGN(c.GetElements()->GetItem(ole::Variant(1))->GetHandle()), &r);
@@ -192,7 +192,8 @@ TEST_F(Commands, ShiftArrowsResizeBehindAPreviewThatTheReleaseRedraws) {
     for (int i = 0; i < 3; ++i)
         KeyDown(VK_LEFT);
     EXPECT_EQ(PointsOf(c, 1), (Points{{10, 10}, {47, 40}}));
-    EXPECT_EQ(log->Take(), (Events{"ChangeSmth 37", "ChangeSmth 37", "ChangeSmth 37"}));
+    EXPECT_EQ(log->Take(),
+              (Events{"ChangeSmth 10,10 49,40 37", "ChangeSmth 10,10 48,40 37", "ChangeSmth 10,10 47,40 37"}));
     // Not redrawn yet: the element is painted to its old right side; and the window is
     // out of inverting mode between the keys.
     EXPECT_EQ(Shot().At(48, 15), start.At(48, 15));
@@ -208,6 +209,21 @@ TEST_F(Commands, ShiftArrowsResizeBehindAPreviewThatTheReleaseRedraws) {
     Control().PutEditMode(true);
     Select(Control(), 1);
     EXPECT_EQ(Shot().pixels, released.pixels);
+}
+
+TEST_F(Commands, APressTakesAwayAPreviewThatShiftLeftUp) {
+    TRGN& c = Map();
+    c.PutSelectionBox(false);
+    Select(c, 1);
+    const gdi::Image start = Shot();
+    KeyDown(VK_LSHIFT);
+    KeyDown(VK_LEFT);
+    KeyUp(VK_LSHIFT); // Shift first: the preview stays
+    KeyUp(VK_LEFT);
+    EXPECT_NE(Shot().pixels, start.pixels);
+    // A click on the first point's grip, without a drag, moves no point.
+    ClickAt(10, 10);
+    EXPECT_EQ(PointsOf(c, 1), (Points{{10, 10}, {49, 40}}));
 }
 
 TEST_F(Commands, DeleteDeletesTheSelectionOnReleaseInAndOutOfEditMode) {

@@ -120,6 +120,13 @@ TEST(GuideRules, AReleasedLineLandsOnTheNearestMapPixelHalfToEven) {
     EXPECT_EQ(support::ErrorOf(zoom0), core::kErrDivisionByZero);
 }
 
+TEST(GuideRules, ADraggedLineFollowsThePointerAcrossTheWholeMap) {
+    // A 200 x 120 map at zoom 2, scrolled to (30, 10).
+    const GuideLineFrame frame{2, {30, 10}, 200, 120};
+    EXPECT_EQ(DraggedGuideSegment(V(40), frame, 57), (LineSegment{{57, -10}, {57, 110}}));
+    EXPECT_EQ(DraggedGuideSegment(H(40), frame, 3), (LineSegment{{-30, 3}, {170, 3}}));
+}
+
 TEST(GuideRules, AGridFillsTheMapUpToTheLastMultipleBelowItsSize) {
     struct Row {
         const char* what;

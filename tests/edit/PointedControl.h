@@ -2,7 +2,9 @@
 // A region control on a shown form of the headless display, driven by the mouse as a
 // user drives it: moves, presses and releases injected at client pixels of the control,
 // which are exact twips. The events it raises are logged as text, in order.
+#include "control/ElementConvert.h"
 #include "tests/support/DrawnControl.h"
+#include "tests/support/HeadlessDriver.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +12,19 @@
 namespace edit_test {
 
 using support::Add;
+
+// Points as "x,y x,y ...".
+inline std::string PointsText(const std::vector<POINTAPI>& points) {
+    std::string text;
+    for (const POINTAPI& p : points)
+        text += (text.empty() ? "" : " ") + std::to_string(p.X) + "," + std::to_string(p.Y);
+    return text;
+}
+
+// An element's stored points.
+inline std::string PointsText(TRGN& control, int32_t index) {
+    return PointsText(rgn::PointsOf(control.GetElements()->GetItem(ole::Variant(index))->GetRegData()));
+}
 
 class EventLog : public __TRGN {
 public:
@@ -30,11 +45,24 @@ public:
         Log("MouseUp " + Of(Button) + " " + Of(X) + " " + Of(Y) + " " + Of(lActiveElement));
     }
     void MouseDown(int16_t&, int16_t&, float&, float&, int32_t&) override { Log("MouseDown"); }
-    void OnContour(int32_t&, int32_t&, int32_t&) override { Log("OnContour"); }
+    void OnContour(int32_t& ElmIndex, int32_t& X, int32_t& Y) override {
+        Log("OnContour " + Of(ElmIndex) + " " + Of(X) + " " + Of(Y));
+    }
     void InsideMenuClick(int16_t& Index) override { Log("InsideMenuClick " + Of(Index)); }
-    void ChangeSmth(ole::Variant&, int32_t& Index) override { Log("ChangeSmth " + Of(Index)); }
-    void StartDrag(int32_t&) override { Log("StartDrag"); }
-    void EndDrag(int32_t&) override { Log("EndDrag"); }
+    // A resize by command reports the changed points, a drag the pointer's map position.
+    void ChangeSmth(ole::Variant& Value, int32_t& Index) override {
+        std::string text;
+        if (Value.IsArray())
+            text = PointsText(rgn::PointsOf(Value));
+        else
+            for (char16_t c : Value.ToString())
+                text += char(c);
+        Log("ChangeSmth " + text + " " + Of(Index));
+    }
+    void StartDrag(int32_t& ElmIndex) override { Log("StartDrag " + Of(ElmIndex)); }
+    void EndDrag(int32_t& ElmIndex) override {
+        Log("EndDrag " + Of(ElmIndex) + " while " + PointsText(m_control, ElmIndex));
+    }
 
     // What was raised since the last call.
     std::vector<std::string> Take() { return std::exchange(m_events, {}); }
@@ -108,6 +136,17 @@ protected:
         Press(button);
         Release(button);
     }
+
+    // Presses at the first point (client pixels), moves through the others and releases
+    // at the last.
+    void DragThrough(std::vector<POINT> path) {
+        for (POINT& at : path)
+            ClientToScreen(m_control->hWnd(), &at);
+        support::HeadlessDriver(*display::Headless()).DragThrough(path);
+    }
+
+    // The cursor the screen shows.
+    static user::CursorShape Cursor() { return display::Headless()->Cursor(); }
 
     ole::Ref<EventLog> log;
 

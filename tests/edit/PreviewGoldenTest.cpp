@@ -1,52 +1,78 @@
-// The inverting preview of a keyboard resize as the screen shows it, compared with a
-// golden PNG in tests/golden/edit/, and the inversion undoing itself: a frame drawn
-// again where it was leaves no trace.
-#include "CommandedControl.h"
-#include "platform/gdi/Gdi.h"
+// The inverting previews of the gestures as the screen shows them mid-gesture, compared
+// with golden PNGs in tests/golden/edit/: the dragged box, the rubber band of a point
+// grip, the new-point marker and a dragged guide line. Each preview is drawn over its
+// previous place, so going back to a place shows exactly what was shown there before.
+#include "PointedControl.h"
 #include "tests/support/Golden.h"
 
 namespace edit_test {
 namespace {
 
-class PreviewGolden : public CommandedControl {};
+class PreviewGolden : public PointedControl {
+protected:
+    TRGN& Map(bool selectionBox) {
+        TRGN& c =
+            PlaceMap({140, 100}, {140, 100},
+                     {{plgRectangle, {{20, 20}, {70, 60}}, u"Box", 0x80FF80, 0x0000C0},
+                      {plgNormal, {{90, 20}, {125, 30}, {115, 80}, {85, 70}}, u"Free", 0xFF8080, 0x0000C0}});
+        c.PutEditMode(true);
+        c.PutSelectionBox(selectionBox);
+        return c;
+    }
 
-TEST_F(PreviewGolden, ShiftArrowsFrameTheNewBoxOverTheUnchangedMap) {
-    TRGN& c = FocusedMap({140, 100}, {140, 100},
-                         {{plgRectangle, {{12, 12}, {62, 52}}, u"Box", 0x80FF80, 0x0000C0},
-                          {plgElliptic, {{76, 30}, {128, 86}}, u"Oval", 0xFF8080, 0x0000C0}});
+    // The preview at `to`, compared with its golden; then the pointer goes to `away` and
+    // comes back, which must leave the same picture.
+    void ExpectPreview(const std::string& name, POINT to, POINT away) {
+        MoveTo(to.x, to.y);
+        const gdi::Image shown = Shot();
+        support::ExpectMatchesGolden(shown, name);
+        MoveTo(away.x, away.y);
+        EXPECT_NE(Shot().pixels, shown.pixels) << name << ": the preview moved";
+        MoveTo(to.x, to.y);
+        EXPECT_EQ(Shot().pixels, shown.pixels) << name << ": drawn twice, a preview leaves nothing";
+        Release();
+    }
+};
+
+TEST_F(PreviewGolden, TheDraggedBox) {
+    TRGN& c = Map(true);
+    bool repaint = false;
+    c.SelectElement(1, repaint);
+    MoveTo(70, 60);
+    Press();
+    ExpectPreview("preview_box", {90, 75}, {60, 50});
+}
+
+TEST_F(PreviewGolden, ThePointGripRubberBand) {
+    TRGN& c = Map(false);
     bool repaint = false;
     c.SelectElement(2, repaint);
-    bool select = false;
-    c.Repaint(select);
-    const gdi::Image wiped = Shot();
+    MoveTo(125, 30);
+    Press();
+    ExpectPreview("preview_rubber_band", {132, 12}, {110, 40});
+}
 
-    // The first Shift frames the oval's bounding box; every pixel it touches is inverted.
-    KeyDown(VK_LSHIFT);
-    const gdi::Image framed = Shot();
-    int32_t inverted = 0;
-    for (size_t i = 0; i < wiped.pixels.size(); ++i) {
-        if (framed.pixels[i] == wiped.pixels[i]) continue;
-        EXPECT_EQ(framed.pixels[i], wiped.pixels[i] ^ 0xFFFFFFu) << "pixel " << i;
-        ++inverted;
-    }
-    RECT box{};
-    GetRgnBox(HRGN(c.GetElements()->GetItem(ole::Variant(2))->GetHandle()), &box);
-    const int32_t width = box.Right - box.Left, height = box.Bottom - box.Top;
-    EXPECT_EQ(inverted, 2 * width + 2 * (height - 2)) << "the region's box, one pixel wide";
+TEST_F(PreviewGolden, TheNewPointMarker) {
+    TRGN& c = Map(true);
+    bool repaint = false;
+    c.SelectElement(2, repaint);
+    c.PutFindDotForAdd(true);
+    MoveTo(100, 50);
+    const gdi::Image before = Shot();
+    MoveTo(110, 27);
+    const gdi::Image shown = Shot();
+    support::ExpectMatchesGolden(shown, "preview_marker");
+    MoveTo(100, 50);
+    EXPECT_EQ(Shot().pixels, before.pixels) << "off the edge the marker goes";
+}
 
-    for (int i = 0; i < 4; ++i)
-        KeyDown(VK_UP);
-    KeyDown(VK_LEFT);
-    const gdi::Image moved = Shot();
-    support::ExpectMatchesGolden(moved, "resize_preview");
-
-    // Down and back up: the frame in between was taken away exactly.
-    KeyDown(VK_DOWN);
-    EXPECT_NE(Shot().pixels, moved.pixels);
-    KeyDown(VK_UP);
-    EXPECT_EQ(Shot().pixels, moved.pixels);
-    KeyUp(VK_UP);
-    KeyUp(VK_LSHIFT);
+TEST_F(PreviewGolden, TheDraggedGuideLine) {
+    TRGN& c = Map(true);
+    bool vertical = true, refresh = true;
+    c.AddLine(80, vertical, refresh);
+    MoveTo(80, 90);
+    Press();
+    ExpectPreview("preview_guide_line", {45, 88}, {100, 88});
 }
 
 } // namespace

@@ -105,42 +105,6 @@ TEST(VertexRules, ARectanglePointSnapsToASideAndMakesAFivePointPolygon) {
     EXPECT_EQ(support::ErrorOf(onePoint), core::kErrSubscript);
 }
 
-TEST(VertexRules, AddingConvertsTheViewPositionAndGoesByKind) {
-    const Points rectangle{{10, 10}, {50, 40}};
-    const Points onRight{{10, 10}, {10, 40}, {50, 40}, {50, 25}, {50, 10}};
-    const ViewMapping zoom2{{0, 0}, 2};
-    struct Row {
-        const char* what;
-        PLG_TYPE type;
-        Points points;
-        POINTAPI view;
-        ViewMapping mapping;
-        std::optional<Points> result;
-    };
-    const Row rows[] = {
-        {"with the origin", plgRectangle, rectangle, {90, 30}, {{10, 20}, 2}, onRight},
-        // 105 / 2 = 52.5 goes to 52, in snapping reach; 53 would not be.
-        {"half to even", plgRectangle, rectangle, {105, 50}, zoom2, onRight},
-        {"a polygon",
-         plgNormal,
-         {{0, 0}, {100, 0}, {100, 100}},
-         {100, 2},
-         zoom2,
-         Points{{0, 0}, {50, 1}, {100, 0}, {100, 100}}},
-        {"an ellipse takes no points", plgElliptic, rectangle, {100, 50}, zoom2, std::nullopt},
-        {"a rounded rectangle takes no points",
-         plgRoundRectangle,
-         {{10, 10}, {50, 40}, {5, 5}},
-         {100, 50},
-         zoom2,
-         std::nullopt},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(PointsWithDot(row.type, row.points, row.view, row.mapping), row.result) << row.what;
-    const auto zoom0 = [&] { return PointsWithDot(plgRectangle, rectangle, {100, 50}, {{0, 0}, 0}); };
-    EXPECT_EQ(support::ErrorOf(zoom0), core::kErrDivisionByZero);
-}
-
 TEST(VertexRules, RemovingKeepsAtLeastThreePoints) {
     const Points four{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     struct Row {

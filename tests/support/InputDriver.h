@@ -39,12 +39,17 @@ public:
         Release();
         Settle();
     }
-    void Drag(POINT from, POINT to) {
-        MoveTo(from);
+    void Drag(POINT from, POINT to) { DragThrough({from, to}); }
+    // Presses at the first point, moves to each of the others in turn and releases at
+    // the last, letting the program take in every step.
+    void DragThrough(const std::vector<POINT>& path) {
+        MoveTo(path.front());
         Press();
         Settle();
-        MoveTo(to);
-        Settle();
+        for (auto at = path.begin() + 1; at != path.end(); ++at) {
+            MoveTo(*at);
+            Settle();
+        }
         Release();
         Settle();
     }

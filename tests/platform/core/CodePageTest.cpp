@@ -46,6 +46,18 @@ TEST(CodePage, OtherCodePageSetting) {
     EXPECT_EQ(core::AnsiCodePage(), "WINDOWS-1251");
 }
 
+// Whether ANSI bytes can be searched for ASCII as they are: not where a byte of a
+// character may look like ASCII, nor where ASCII bytes mean other letters.
+TEST(CodePage, WhichPagesKeepAscii) {
+    const std::pair<const char*, bool> cases[] = {
+        {"WINDOWS-1251", true}, {"WINDOWS-1252", true}, {"SHIFT_JIS", false}, {"IBM037", false}};
+    for (auto [page, keeps] : cases) {
+        core::SetAnsiCodePage(page);
+        EXPECT_EQ(core::AnsiKeepsAscii(), keeps) << page;
+    }
+    core::SetAnsiCodePage("WINDOWS-1251");
+}
+
 TEST(CodePage, Utf8BothWays) {
     const std::pair<const char*, const char16_t*> cases[] = {
         {"plain", u"plain"},

@@ -83,7 +83,12 @@ TEST(NumberText, LeadingNumber) {
         {u"50%", 50},
         {u"\t8\n9", 89},
     };
-    for (auto [text, expected] : cases) EXPECT_EQ(core::LeadingNumber(text), expected);
+    // ASCII bytes read as their wide text does.
+    for (auto [text, expected] : cases) {
+        const std::u16string_view wide(text);
+        EXPECT_EQ(core::LeadingNumber(wide), expected);
+        EXPECT_EQ(core::LeadingNumber(std::string(wide.begin(), wide.end())), expected);
+    }
 }
 
 TEST(NumberText, LeadingDecimal) {
@@ -104,10 +109,15 @@ TEST(NumberText, StrictInteger) {
         {u"3000000000", 0, 6}, {u"-2147483648", INT32_MIN, 0},
     };
     for (auto [text, expected, error] : cases) {
-        auto [value, got] = Outcome([&] { return core::StrictInteger(text); });
-        EXPECT_EQ(got, error) << std::string(text, text + std::char_traits<char16_t>::length(text));
+        const std::u16string_view wide(text);
+        const std::string bytes(wide.begin(), wide.end());
+        auto [value, got] = Outcome([&] { return core::StrictInteger(wide); });
+        auto [byteValue, byteGot] = Outcome([&] { return core::StrictInteger(std::string_view(bytes)); });
+        EXPECT_EQ(got, error) << bytes;
+        EXPECT_EQ(byteGot, error) << bytes;
         if (error == 0) {
             EXPECT_EQ(value, expected);
+            EXPECT_EQ(byteValue, expected);
         }
     }
 }

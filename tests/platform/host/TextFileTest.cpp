@@ -7,6 +7,10 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -15,12 +19,12 @@ using support::ReadBytes;
 using support::TempFolder;
 using support::WriteBytes;
 
-std::vector<std::string> Lines(std::string_view bytes) {
+std::vector<std::string> Lines(std::string_view bytes, size_t chunkSize) {
     std::vector<std::string> out;
-    host::LineReader reader(bytes);
-    std::string_view line;
+    host::LineReader reader(bytes, chunkSize);
+    std::string line;
     while (reader.Next(line))
-        out.emplace_back(line);
+        out.push_back(line);
     return out;
 }
 
@@ -39,8 +43,11 @@ TEST(LineReader, LineEnds) {
         {"a\r\n\nb", L{"a", "\nb"}}, // only one LF belongs to the line end
         {"\n", L{"\n"}},
     };
-    for (const auto& [bytes, expected] : cases)
-        EXPECT_EQ(Lines(bytes), expected) << testing::PrintToString(bytes);
+    // Chunks of one and two bytes cut every line end in two somewhere.
+    for (size_t chunkSize : {size_t(1), size_t(2), size_t(3), host::LineReader::kChunkSize})
+        for (const auto& [bytes, expected] : cases)
+            EXPECT_EQ(Lines(bytes, chunkSize), expected)
+                << testing::PrintToString(bytes) << " chunk " << chunkSize;
 }
 
 int ErrorNumberOf(const std::function<void()>& step) {
@@ -104,26 +111,35 @@ TEST(TextFile, OpenAndKillErrors) {
     EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
 
-TEST(ReplaceFileWriter, CommitReplacesTheWholeFile) {
+using Temporary = host::ReplaceFileWriter::Temporary;
+
+// Both ways of writing the new file: unnamed, and under the side name where a file
+// system has no unnamed files.
+class ReplaceFileWriterTest : public testing::TestWithParam<Temporary> {
+protected:
     TempFolder folder;
+};
+
+TEST_P(ReplaceFileWriterTest, CommitReplacesTheWholeFileKeepingItsMode) {
     auto path = folder / "map.rgn";
     WriteBytes(path, "old content that is longer\r\n");
     std::filesystem::permissions(path, std::filesystem::perms(0640));
-    host::ReplaceFileWriter writer(path);
+    host::ReplaceFileWriter writer(path, GetParam());
     writer.Print(u"\u0415\u0412");
     writer.Write("raw");
     EXPECT_EQ(ReadBytes(path), "old content that is longer\r\n"); // nothing shows before the commit
+    // An unnamed file has no entry in the folder while it is written.
+    EXPECT_EQ(folder.EntryCount(), GetParam() == Temporary::Unnamed ? 1u : 2u);
     writer.Commit();
     EXPECT_EQ(ReadBytes(path), "\xC5\xC2\r\nraw");
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(folder.EntryCount(), 1u);
 }
 
-TEST(ReplaceFileWriter, LargeContentIsWrittenWhole) {
-    TempFolder folder;
+TEST_P(ReplaceFileWriterTest, LargeContentIsWrittenWhole) {
     std::string expected;
     {
-        host::ReplaceFileWriter writer(folder / "big");
+        host::ReplaceFileWriter writer(folder / "big", GetParam());
         for (int i = 0; i < 20000; ++i) {
             std::string line = std::to_string(i) + "|0,50/0,50|caption";
             writer.Print(std::u16string(line.begin(), line.end()));
@@ -134,15 +150,13 @@ TEST(ReplaceFileWriter, LargeContentIsWrittenWhole) {
     EXPECT_EQ(ReadBytes(folder / "big"), expected);
 }
 
-TEST(ReplaceFileWriter, FailureLeavesTheOldFileAndNoPartialFile) {
-    TempFolder folder;
+TEST_P(ReplaceFileWriterTest, FailureLeavesTheOldFileAndNoPartialFile) {
     auto path = folder / "map.rgn";
     WriteBytes(path, "old\r\n");
     {
         // Abandoned half-way, as when building a line raises.
-        host::ReplaceFileWriter writer(path);
+        host::ReplaceFileWriter writer(path, GetParam());
         writer.Print(u"partial");
-        EXPECT_TRUE(std::filesystem::exists(writer.TemporaryPath()));
     }
     EXPECT_EQ(ReadBytes(path), "old\r\n");
     EXPECT_EQ(folder.EntryCount(), 1u);
@@ -150,15 +164,119 @@ TEST(ReplaceFileWriter, FailureLeavesTheOldFileAndNoPartialFile) {
     // The rename itself fails: a folder stands where the file should go.
     std::filesystem::create_directory(folder / "taken");
     std::filesystem::create_directory(folder / "taken" / "inside");
-    host::ReplaceFileWriter blocked(folder / "taken");
+    host::ReplaceFileWriter blocked(folder / "taken", GetParam());
     blocked.Print(u"x");
     EXPECT_NE(ErrorNumberOf([&] { blocked.Commit(); }), 0);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "taken" / "inside"));
     EXPECT_EQ(folder.EntryCount(), 2u);
     EXPECT_NE(ErrorNumberOf([&] { blocked.Print(u"after"); }), 0);
 
-    EXPECT_EQ(ErrorNumberOf([&] { host::ReplaceFileWriter(folder / "no" / "file"); }),
+    EXPECT_EQ(ErrorNumberOf([&] { host::ReplaceFileWriter(folder / "no" / "file", GetParam()); }),
               host::kErrPathNotFound);
+}
+
+TEST_P(ReplaceFileWriterTest, ASideFileAKilledSaveLeftGoesWithTheNextSave) {
+    auto path = folder / "map.rgn";
+    host::ReplaceFileWriter writer(path, GetParam());
+    WriteBytes(writer.SidePath(), "left by a killed save");
+    {
+        host::ReplaceFileWriter next(path, GetParam());
+        next.Write("new");
+        next.Commit();
+    }
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// Through links, relative and absolute, in a chain and to a file not there yet: the file at
+// the end is replaced in its own folder, with its mode, and every link stays a link.
+TEST_P(ReplaceFileWriterTest, SavingThroughLinksReplacesTheFileTheyLeadTo) {
+    TempFolder elsewhere;
+    const auto real = elsewhere / "real.rgn";
+    WriteBytes(real, "old");
+    std::filesystem::permissions(real, std::filesystem::perms(0604));
+    std::filesystem::create_symlink(real, folder / "absolute");
+    std::filesystem::create_symlink("absolute", folder / "chained");
+    std::filesystem::create_symlink("../" + elsewhere.Path().filename().string() + "/real.rgn",
+                                    folder / "relative");
+    std::filesystem::create_symlink(elsewhere / "new.rgn", folder / "dangling");
+    const std::pair<const char*, std::filesystem::path> cases[] = {
+        {"absolute", real}, {"chained", real}, {"relative", real}, {"dangling", elsewhere / "new.rgn"}};
+    for (const auto& [link, end] : cases) {
+        host::ReplaceFileWriter writer(folder / link, GetParam());
+        EXPECT_EQ(std::filesystem::weakly_canonical(writer.Target()), end) << link;
+        writer.Write(link);
+        writer.Commit();
+        EXPECT_EQ(ReadBytes(end), link);
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / link)) << link;
+    }
+    EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0604));
+    EXPECT_EQ(folder.EntryCount(), 4u);
+    EXPECT_EQ(elsewhere.EntryCount(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ReplaceFileWriterTest, testing::Values(Temporary::Unnamed, Temporary::Named),
+                         [](const testing::TestParamInfo<Temporary>& info) {
+                             return info.param == Temporary::Unnamed ? "Unnamed" : "Named";
+                         });
+
+TEST(ReplaceFileWriter, WriteRefusedByModeBitsOrByTheSystemsCheck) {
+    const std::tuple<mode_t, bool, bool> cases[] = {
+        {0644, true, false}, {0200, true, false}, {0002, true, false}, // any write bit will do
+        {0444, true, true},  {0000, true, true},  {0555, true, true},  // the read-only attribute
+        {0644, false, true},                                           // not this user's to write
+    };
+    for (auto [mode, access, refused] : cases)
+        EXPECT_EQ(host::IsWriteRefused(mode, access), refused) << std::oct << mode << " " << access;
+}
+
+// Refused by its mode even for the superuser: error 70, the file as it was, nothing new.
+TEST(ReplaceFileWriter, AReadOnlyFileIsRefused) {
+    TempFolder folder;
+    const auto path = folder / "map.rgn";
+    WriteBytes(path, "old");
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    EXPECT_EQ(ErrorNumberOf([&] { host::ReplaceFileWriter writer(path); }), host::kErrPermissionDenied);
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// A user who may write the folder but not the file is refused by the system's check: run as
+// such a user in a child process when the tests may switch users.
+TEST(ReplaceFileWriter, AnotherUsersFileIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "switching users needs the superuser";
+    TempFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0777));
+    const auto path = folder / "map.rgn";
+    WriteBytes(path, "old");
+    std::filesystem::permissions(path, std::filesystem::perms(0644));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const int error = ErrorNumberOf([&] { host::ReplaceFileWriter writer(path); });
+        ::_exit(error == host::kErrPermissionDenied ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(folder.EntryCount(), 1u);
+}
+
+// The superuser saving another user's file gives the new file that owner and group.
+TEST(ReplaceFileWriter, TheOwnerIsKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file away needs the superuser";
+    TempFolder folder;
+    const auto path = folder / "map.rgn";
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    host::ReplaceFileWriter writer(path);
+    writer.Write("new");
+    writer.Commit();
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
 }
 
 } // namespace

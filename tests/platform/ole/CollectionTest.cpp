@@ -71,6 +71,19 @@ TEST_F(CollectionTest, RemoveClosesTheGapAndFreesTheKey) {
     EXPECT_EQ(Contents(c), u"cb2");
 }
 
+TEST_F(CollectionTest, RemoveIfKeepsTheOrderOfTheRestAndFreesTheKeys) {
+    Collection c;
+    for (const char16_t* item : {u"a", u"b", u"c", u"d", u"e"})
+        c.Add(item, std::u16string(u"K") + item);
+    c.RemoveIf([](const Variant& v) { return v.ToString() == u"b" || v.ToString() == u"d"; });
+    EXPECT_EQ(Contents(c), u"ace");
+    EXPECT_EQ(c.Item(u"Kc").ToString(), u"c");
+    c.Add(u"b2", u"Kb"); // the key is free again
+    EXPECT_EQ(ErrorOf([&] { (void)c.Item(u"Kd"); }), core::kErrInvalidCall);
+    c.RemoveIf([](const Variant&) { return true; });
+    EXPECT_EQ(c.Count(), 0);
+}
+
 TEST_F(CollectionTest, BeforeAndAfterNameAnExistingMember) {
     Collection c;
     c.Add(u"b", u"B");
