@@ -2,6 +2,7 @@
 //   RegionDemo                     shows the form in a real window (needs a display)
 //   RegionDemo --screenshot FILE   renders the loaded form on the headless screen and writes
 //                                  that screen (the form and any window over it) to FILE (PNG)
+//   ... --screen WIDTHxHEIGHT      the headless screen's size (1024x768 unless given)
 //   RegionDemo --log-events        prints every call to the control, every event it raises
 //                                  and every caption the form shows, one line each
 // At the end it lists on stderr whatever the program left alive.
@@ -22,8 +23,19 @@ namespace {
 
 struct Options {
     std::optional<std::string> screenshot;
+    SIZE screen{1024, 768};
     bool logEvents = false;
 };
+
+// "WIDTHxHEIGHT", both positive.
+std::optional<SIZE> ParseSize(std::string_view text) {
+    int width = 0, height = 0;
+    char extra = 0;
+    if (std::sscanf(std::string(text).c_str(), "%dx%d%c", &width, &height, &extra) != 2 || width <= 0 ||
+        height <= 0)
+        return std::nullopt;
+    return SIZE{width, height};
+}
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
@@ -33,6 +45,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.logEvents = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             options.screenshot = argv[++i];
+        } else if (arg == "--screen" && i + 1 < argc) {
+            const std::optional<SIZE> screen = ParseSize(argv[++i]);
+            if (!screen) return std::nullopt;
+            options.screen = *screen;
         } else {
             return std::nullopt;
         }
@@ -90,10 +106,11 @@ int Run(const Options& options, const demo::DemoLog& log) {
 int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: RegionDemo [--screenshot FILE] [--log-events]\n");
+        std::fprintf(stderr,
+                     "usage: RegionDemo [--screenshot FILE [--screen WIDTHxHEIGHT]] [--log-events]\n");
         return 2;
     }
-    if (options->screenshot && !display::UseHeadless()) {
+    if (options->screenshot && !display::UseHeadless(options->screen)) {
         std::fprintf(stderr, "RegionDemo: the headless screen is not available\n");
         return 1;
     }

@@ -29,6 +29,15 @@ void HeadlessBackend::ShowSurface(user::SurfaceId id, bool shown) {
     if (auto it = m_surfaces.find(id); it != m_surfaces.end()) it->second.shown = shown;
 }
 
+void HeadlessBackend::SetSurfaceTitle(user::SurfaceId id, const std::string& utf8) {
+    if (auto it = m_surfaces.find(id); it != m_surfaces.end()) it->second.title = utf8;
+}
+
+std::string HeadlessBackend::Title(HWND top) const {
+    auto it = m_surfaces.find(user::SurfaceOfWindow(top));
+    return it == m_surfaces.end() ? std::string() : it->second.title;
+}
+
 void HeadlessBackend::Restack(std::span<const user::SurfaceId> topFirst) {
     m_order.assign(topFirst.begin(), topFirst.end());
 }
@@ -90,6 +99,18 @@ void HeadlessBackend::KeyDown(int vk, const std::string& text) {
 void HeadlessBackend::KeyUp(int vk) {
     user::InputEvent e = Event(user::InputEvent::Kind::KeyUp);
     e.vk = vk;
+    Push(std::move(e));
+}
+
+void HeadlessBackend::ResizeSurface(HWND top, SIZE size) {
+    user::SurfaceId id = user::SurfaceOfWindow(top);
+    auto it = m_surfaces.find(id);
+    if (it == m_surfaces.end()) return;
+    it->second.rect.Right = it->second.rect.Left + size.cx;
+    it->second.rect.Bottom = it->second.rect.Top + size.cy;
+    user::InputEvent e = Event(user::InputEvent::Kind::Resized);
+    e.surface = id;
+    e.size = size;
     Push(std::move(e));
 }
 

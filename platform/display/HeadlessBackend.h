@@ -20,6 +20,8 @@ public:
     void DestroySurface(user::SurfaceId id) override;
     void SetSurfaceRect(user::SurfaceId id, const RECT& rect) override;
     void ShowSurface(user::SurfaceId id, bool shown) override;
+    void SetSurfaceTitle(user::SurfaceId id, const std::string& utf8) override;
+    void SetSurfaceSizable(user::SurfaceId, bool) override {}
     void Restack(std::span<const user::SurfaceId> topFirst) override;
     void SetDragArea(user::SurfaceId, const RECT&) override {}
     void Present(user::SurfaceId id, const gdi::Surface& pixels) override;
@@ -44,7 +46,12 @@ public:
     // Picks an entry of a popup menu shown now by clicking its middle.
     bool ClickMenuItem(HMENU menu, UINT position);
 
+    // The desktop resizes a surface, as a user dragging its frame would.
+    void ResizeSurface(HWND top, SIZE size);
+
     [[nodiscard]] user::CursorShape Cursor() const { return m_cursor; }
+    // The title a top-level window's surface shows (empty for other windows).
+    [[nodiscard]] std::string Title(HWND top) const;
     [[nodiscard]] size_t PendingInput() const { return m_events.size(); }
     // The screen as presented: the desktop colour under every shown surface.
     [[nodiscard]] gdi::Image Screenshot() const;
@@ -55,6 +62,7 @@ private:
     struct Surface {
         RECT rect;
         bool shown = false;
+        std::string title;
         gdi::Image pixels;
     };
 

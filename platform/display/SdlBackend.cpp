@@ -1,6 +1,8 @@
 #include "platform/display/SdlBackend.h"
 
+#include "platform/display/AppIcon.h"
 #include "platform/display/SdlKeys.h"
+#include "platform/display/SizeEchoes.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -9,10 +11,41 @@ namespace display {
 
 namespace {
 
-SDL_HitTestResult HitTest(SDL_Window*, const SDL_Point* pt, void* data) {
-    const RECT& area = *static_cast<const RECT*>(data);
+// How far in from its edges a sizable window's frame can be dragged to resize it.
+constexpr int kSizingEdge = 4;
+
+SDL_HitTestResult SizingEdge(SDL_Window* window, const SDL_Point& pt) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    bool left = pt.x < kSizingEdge, right = pt.x >= w - kSizingEdge;
+    bool top = pt.y < kSizingEdge, bottom = pt.y >= h - kSizingEdge;
+    if (top)
+        return left    ? SDL_HITTEST_RESIZE_TOPLEFT
+               : right ? SDL_HITTEST_RESIZE_TOPRIGHT
+                       : SDL_HITTEST_RESIZE_TOP;
+    if (bottom)
+        return left    ? SDL_HITTEST_RESIZE_BOTTOMLEFT
+               : right ? SDL_HITTEST_RESIZE_BOTTOMRIGHT
+                       : SDL_HITTEST_RESIZE_BOTTOM;
+    return left ? SDL_HITTEST_RESIZE_LEFT : right ? SDL_HITTEST_RESIZE_RIGHT : SDL_HITTEST_NORMAL;
+}
+
+SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* pt, void* data) {
+    const SdlSurface& s = *static_cast<const SdlSurface*>(data);
+    if (s.sizable)
+        if (SDL_HitTestResult edge = SizingEdge(window, *pt); edge != SDL_HITTEST_NORMAL) return edge;
+    const RECT& area = s.dragArea;
     bool inside = pt->x >= area.Left && pt->x < area.Right && pt->y >= area.Top && pt->y < area.Bottom;
     return inside ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+void SetIcon(SDL_Window* window) {
+    auto pixels = AppIconPixels();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kAppIconSize, kAppIconSize, 32,
+                                                           kAppIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 // The up arrow has no system cursor: a 16 x 16 arrow pointing up, drawn here.
@@ -64,6 +97,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Start() {
     // SIGINT and SIGTERM keep their usual meaning: they end the program. (SDL would turn
     // them into a quit event that a window program has no use for.)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Only a desktop's own video drivers: SDL's off-screen ones would show nothing and
+    // wait for input that never comes. (SDL_VIDEODRIVER in the environment still wins.)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // The window surface goes to the X server as it is, not through a GL texture: no GL
+    // library to load and no renderer threads to end, which cost most of the program's
+    // start (0.30 s against 0.10 s to the first frame) and of its end.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     return std::unique_ptr<SdlBackend>(new SdlBackend());
@@ -78,11 +118,16 @@ SdlBackend::~SdlBackend() {
 }
 
 user::SurfaceId SdlBackend::CreateSurface(const RECT& r) {
-    auto s = std::make_unique<Surface>();
+    auto s = std::make_unique<SdlSurface>();
     s->window = SDL_CreateWindow("", r.Left, r.Top, std::max(r.Right - r.Left, 1),
                                  std::max(r.Bottom - r.Top, 1), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!s->window) return 0;
-    SDL_SetWindowHitTest(s->window, &HitTest, &s->dragArea);
+    SDL_SetWindowHitTest(s->window, &HitTest, s.get());
+    SetIcon(s->window);
+    if (!m_linked) {
+        m_linked = true;
+        m_x11 = X11Link::Of(s->window);
+    }
     user::SurfaceId id = m_nextId++;
     m_surfaces[id] = std::move(s);
     return id;
@@ -99,8 +144,38 @@ void SdlBackend::DestroySurface(user::SurfaceId id) {
 void SdlBackend::SetSurfaceRect(user::SurfaceId id, const RECT& r) {
     auto it = m_surfaces.find(id);
     if (it == m_surfaces.end()) return;
-    SDL_SetWindowPosition(it->second->window, r.Left, r.Top);
-    SDL_SetWindowSize(it->second->window, std::max(r.Right - r.Left, 1), std::max(r.Bottom - r.Top, 1));
+    SdlSurface& s = *it->second;
+    SDL_SetWindowPosition(s.window, r.Left, r.Top);
+    SIZE size{std::max(r.Right - r.Left, 1), std::max(r.Bottom - r.Top, 1)};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(s.window, &w, &h);
+    if (size == SIZE{w, h}) return;
+    s.requested.push_back(size);
+    SDL_SetWindowSize(s.window, size.cx, size.cy);
+}
+
+void SdlBackend::SetSurfaceTitle(user::SurfaceId id, const std::string& utf8) {
+    if (auto it = m_surfaces.find(id); it != m_surfaces.end())
+        SDL_SetWindowTitle(it->second->window, utf8.c_str());
+}
+
+void SdlBackend::SetSurfaceSizable(user::SurfaceId id, bool sizable) {
+    auto it = m_surfaces.find(id);
+    if (it == m_surfaces.end()) return;
+    it->second->sizable = sizable;
+    SDL_SetWindowResizable(it->second->window, sizable ? SDL_TRUE : SDL_FALSE);
+}
+
+std::optional<user::InputEvent> SdlBackend::Resized(uint32_t sdlWindowId, SIZE size) {
+    user::SurfaceId id = IdOf(sdlWindowId);
+    auto it = m_surfaces.find(id);
+    if (it == m_surfaces.end()) return std::nullopt;
+    if (TakeSizeEcho(it->second->requested, size)) return std::nullopt;
+    user::InputEvent out;
+    out.kind = user::InputEvent::Kind::Resized;
+    out.surface = id;
+    out.size = size;
+    return out;
 }
 
 void SdlBackend::ShowSurface(user::SurfaceId id, bool shown) {
@@ -189,6 +264,10 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 out.kind = Kind::Close;
+            } else if (e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                if (auto resized = Resized(e.window.windowID, {e.window.data1, e.window.data2}))
+                    return resized;
+                continue;
             } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
                 out.kind = Kind::Moved;
                 out.pos = {e.window.data1, e.window.data2};
@@ -206,7 +285,9 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
 }
 
 void SdlBackend::WaitForInput(int timeoutMs) {
-    if (timeoutMs < 0) {
+    if (m_x11) {
+        m_x11->Wait(timeoutMs);
+    } else if (timeoutMs < 0) {
         SDL_WaitEvent(nullptr);
     } else {
         SDL_WaitEventTimeout(nullptr, timeoutMs);

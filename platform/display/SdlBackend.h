@@ -2,8 +2,10 @@
 // Real windows through SDL2: each top-level window is a borderless SDL window showing
 // the frame the platform drew, with a hit-test area so the desktop can move it by its
 // caption. Real mouse, keyboard and text input become backend events.
+#include "platform/display/X11Link.h"
 #include "platform/user/DisplayBackend.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -11,6 +13,15 @@ struct SDL_Window;
 struct SDL_Cursor;
 
 namespace display {
+
+// One top-level window's SDL window and what the desktop may do with it.
+struct SdlSurface {
+    SDL_Window* window = nullptr;
+    RECT dragArea;
+    bool sizable = false;
+    // Sizes asked for and not yet confirmed by the desktop (SizeEchoes.h).
+    std::deque<SIZE> requested;
+};
 
 class SdlBackend final : public user::DisplayBackend {
 public:
@@ -22,6 +33,8 @@ public:
     void DestroySurface(user::SurfaceId id) override;
     void SetSurfaceRect(user::SurfaceId id, const RECT& rect) override;
     void ShowSurface(user::SurfaceId id, bool shown) override;
+    void SetSurfaceTitle(user::SurfaceId id, const std::string& utf8) override;
+    void SetSurfaceSizable(user::SurfaceId id, bool sizable) override;
     void Restack(std::span<const user::SurfaceId> topFirst) override;
     void SetDragArea(user::SurfaceId id, const RECT& area) override;
     void Present(user::SurfaceId id, const gdi::Surface& pixels) override;
@@ -36,19 +49,18 @@ public:
     void SetClipboardText(const std::string& utf8) override;
 
 private:
-    struct Surface {
-        SDL_Window* window = nullptr;
-        RECT dragArea;
-    };
-
     SdlBackend() = default;
     [[nodiscard]] user::SurfaceId IdOf(uint32_t sdlWindowId) const;
     [[nodiscard]] POINTAPI ToScreen(uint32_t sdlWindowId, int x, int y) const;
+    // The desktop's new size for a surface, unless it only confirms one asked for.
+    [[nodiscard]] std::optional<user::InputEvent> Resized(uint32_t sdlWindowId, SIZE size);
 
-    std::map<user::SurfaceId, std::unique_ptr<Surface>> m_surfaces;
+    std::map<user::SurfaceId, std::unique_ptr<SdlSurface>> m_surfaces;
     std::map<user::CursorShape, SDL_Cursor*> m_cursors;
     user::SurfaceId m_nextId = 1;
     user::SurfaceId m_raised = 0;
+    std::unique_ptr<X11Link> m_x11; // from the first window on, when SDL runs on X11
+    bool m_linked = false;
 };
 
 } // namespace display

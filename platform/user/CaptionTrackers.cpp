@@ -31,7 +31,9 @@ public:
             m_hwnd = 0;
             SetInputGrab(nullptr);
             MarkFrameDirty(hwnd);
-            if (inside) SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            // Posted: the release is routed while the loop looks for a message, and a
+            // window that closed there would leave that loop waiting with nothing to end it.
+            if (inside) PostMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         }
         return true;
     }

@@ -183,6 +183,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
         w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
         user::MarkFrameDirty(hwnd);
+        user::SyncSurfaceTitle(hwnd);
         return TRUE;
     case WM_GETTEXT:
         return CopyText(w->text, wParam, lParam);

@@ -30,6 +30,7 @@ struct InputEvent {
         KeyUp,      // vk
         Close,      // surface: the user asked to close it
         Moved,      // surface, pos: the desktop moved it to pos (its top-left corner)
+        Resized,    // surface, size: the desktop gave it that size
     };
     Kind kind = Kind::MouseMove;
     POINTAPI pos;
@@ -37,6 +38,7 @@ struct InputEvent {
     int vk = 0;
     std::string text;
     SurfaceId surface = 0;
+    SIZE size;
 };
 
 class DisplayBackend {
@@ -48,6 +50,10 @@ public:
     virtual void DestroySurface(SurfaceId id) = 0;
     virtual void SetSurfaceRect(SurfaceId id, const RECT& rect) = 0;
     virtual void ShowSurface(SurfaceId id, bool shown) = 0;
+    // What the desktop shows as the surface's title (UTF-8).
+    virtual void SetSurfaceTitle(SurfaceId id, const std::string& utf8) = 0;
+    // Whether the desktop may resize the surface.
+    virtual void SetSurfaceSizable(SurfaceId id, bool sizable) = 0;
     // The shown order of every surface, top first.
     virtual void Restack(std::span<const SurfaceId> topFirst) = 0;
     // Where the desktop may drag the surface (surface coordinates; empty = nowhere).

@@ -190,6 +190,18 @@ void RouteKey(const InputEvent& e) {
     Queue(target, message, WPARAM(e.vk), LPARAM(int32_t(flags)), down ? TypedBytes(e) : 0);
 }
 
+// The desktop resized a surface: a window that may be resized takes the size (and
+// hears WM_SIZE); any other gives the surface its own size back.
+void FollowSurfaceSize(HWND hwnd, SIZE size) {
+    Window* w = Desktop::Get().Find(hwnd);
+    w->surfaceRect = {w->rect.Left, w->rect.Top, w->rect.Left + size.cx, w->rect.Top + size.cy};
+    if (FollowsDesktopSize(w->style)) {
+        SetWindowPos(hwnd, 0, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        SyncSurface(hwnd);
+    }
+}
+
 } // namespace
 
 void SetInputGrab(InputGrab* grab) {
@@ -238,6 +250,9 @@ bool RouteNextRawEvent() {
                 w->surfaceRect = {e.pos.X, e.pos.Y, e.pos.X + w->Width(), e.pos.Y + w->Height()};
                 SetWindowPos(h, 0, e.pos.X, e.pos.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
+            continue;
+        case InputEvent::Kind::Resized:
+            if (HWND h = WindowOfSurface(e.surface)) FollowSurfaceSize(h, e.size);
             continue;
         default:
             break;

@@ -1,4 +1,5 @@
 // Update areas, WM_PAINT, and the backing stores and surfaces of top-level windows.
+#include "platform/core/CodePage.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/User.h"
@@ -64,6 +65,8 @@ void SyncSurface(HWND hwnd) {
         w->surface = backend.CreateSurface(w->rect);
         w->surfaceRect = w->rect;
         w->surfaceShown = false;
+        w->surfaceSizable = false;
+        SyncSurfaceTitle(hwnd);
     } else if (w->surfaceRect != w->rect) {
         backend.SetSurfaceRect(w->surface, w->rect);
         w->surfaceRect = w->rect;
@@ -72,12 +75,21 @@ void SyncSurface(HWND hwnd) {
     RECT close = LayOutFrame(FrameInputOf(*w)).closeBox;
     if (!IsEmptyRect(close)) drag.Right = close.Left;
     backend.SetDragArea(w->surface, drag);
+    if (bool sizable = FollowsDesktopSize(w->style); sizable != w->surfaceSizable) {
+        backend.SetSurfaceSizable(w->surface, sizable);
+        w->surfaceSizable = sizable;
+    }
     bool shown = d.IsShown(hwnd);
     if (shown != w->surfaceShown) {
         if (shown) InvalidateWholeTree(hwnd);
         backend.ShowSurface(w->surface, shown);
         w->surfaceShown = shown;
     }
+}
+
+void SyncSurfaceTitle(HWND hwnd) {
+    Window* w = Desktop::Get().Find(hwnd);
+    if (w && w->surface) Backend().SetSurfaceTitle(w->surface, core::WideToUtf8(core::AnsiToWide(w->text)));
 }
 
 void RestackSurfaces() {

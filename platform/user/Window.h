@@ -76,6 +76,7 @@ struct Window {
     bool storeDirty = false;
     RECT surfaceRect; // what the backend was last told
     bool surfaceShown = false;
+    bool surfaceSizable = false;
 
     [[nodiscard]] bool IsTopLevel() const { return parent == 0; }
     [[nodiscard]] int32_t Width() const { return rect.Right - rect.Left; }

@@ -38,6 +38,8 @@ void RefreshWindowDCs();
 [[nodiscard]] gdi::Surface StoreOf(Window& top);
 [[nodiscard]] bool HasWindowDCs(HWND top);
 void SyncSurface(HWND top);
+// Gives the surface the window's text as its title.
+void SyncSurfaceTitle(HWND top);
 void RestackSurfaces();
 void PresentAll();
 [[nodiscard]] HWND NextWindowToPaint(HWND filter);
@@ -52,6 +54,10 @@ void BeginCaptionDrag(HWND hwnd, POINTAPI screen);
 void BeginScrollTracking(HWND hwnd, int bar, POINTAPI screen);
 void TrackScrollHover(HWND hwnd, POINTAPI screen);
 void BeginMenuBarTracking(HWND hwnd, POINTAPI screen);
+
+// WindowPos.cpp
+// A top-level window the desktop may resize: one with a sizing frame, or maximised.
+[[nodiscard]] bool FollowsDesktopSize(DWORD style);
 
 // Input.cpp
 void ForgetWindow(HWND hwnd);

@@ -171,6 +171,10 @@ void FrameChanged(HWND hwnd) {
         hwnd, {0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, {}, {}, {}});
 }
 
+bool FollowsDesktopSize(DWORD style) {
+    return (style & (WS_THICKFRAME | WS_MAXIMIZE)) && !(style & WS_MINIMIZE);
+}
+
 } // namespace user
 
 using user::Desktop;

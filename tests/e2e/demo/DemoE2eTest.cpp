@@ -1,9 +1,10 @@
 // RegionDemo with real windows on a virtual X server. Most tests play one scenario of
 // menu, map, key and context-menu steps through drive.sh and read what the run left: the
-// --log-events output cut into steps, the X screen after each step, stderr and the exit
-// status. Every scenario ends with "Exit", which must end the program with status 0 and
-// report no leak. The last test runs the demo's form in demo_e2e_session, once on the
-// headless screen and once on the X server, and compares their logs and pictures.
+// --log-events output cut into steps, the X screen and the window's properties after each
+// step, stderr and the exit status. Every scenario ends with "Exit" or the close box,
+// which must end the program with status 0 and report no leak. One test runs the demo's
+// form in demo_e2e_session, once on the headless screen and once on the X server, and
+// compares their logs and pictures.
 #include "platform/core/CodePage.h"
 #include "platform/gdi/Picture.h"
 #include "platform/user/User.h"
@@ -51,15 +52,15 @@ uint32_t Rgb(uint32_t colorref) {
 // What one run of the demo left.
 class Scenario {
 public:
-    explicit Scenario(const std::vector<std::string>& steps, const std::string& app = TARN_DEMO_APP) {
+    explicit Scenario(const std::vector<std::string>& steps, const std::string& screen = "1024x768",
+                      const std::string& app = TARN_DEMO_APP) {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         m_out = std::string(TARN_DEMO_OUT) + "/" + test->name();
         // Parallel tests that all look for a free display from the same number can pick the
         // same one; each starts from its own.
         const std::string firstDisplay = std::to_string(100 + getpid() % 800);
-        std::string command = "xvfb-run -a -n " + firstDisplay +
-                              " -s '-screen 0 1024x768x24' bash " TARN_DEMO_DRIVER " '" + app +
-                              "' " TARN_DEMO_XSHOT " " + m_out;
+        std::string command = "xvfb-run -a -n " + firstDisplay + " -s '-screen 0 " + screen + "x24' bash " +
+                              TARN_DEMO_DRIVER " '" + app + "' " TARN_DEMO_XSHOT " " + m_out;
         for (const std::string& step : steps)
             command += " " + step;
         m_driverStatus = std::system(command.c_str());
@@ -90,6 +91,12 @@ public:
         EXPECT_EQ(errors.find("Still alive at exit"), std::string::npos) << errors;
     }
     [[nodiscard]] std::string Errors() const { return ReadFile(m_out + "/stderr.txt"); }
+    // Milliseconds from the last key or click (Exit, the close box) to the program's end.
+    [[nodiscard]] long EndMs() const { return std::atol(ReadFile(m_out + "/end-ms").c_str()); }
+    // The form window's X properties after step n, one line each ("WM_NAME(STRING) = ...").
+    [[nodiscard]] std::string Props(size_t n) const {
+        return ReadFile(m_out + "/" + std::to_string(n) + ".props");
+    }
 
     // The texts of one kind of line in step n (0: the start), in order.
     [[nodiscard]] std::vector<std::string> Texts(size_t n, const std::string& kind) const {
@@ -106,7 +113,8 @@ public:
         EXPECT_TRUE(loaded.image) << "screen " << n << ": " << loaded.error;
         return loaded.image ? *loaded.image : gdi::Image{};
     }
-    // TRGN1's window and its client area on the screen.
+    // The form's window, TRGN1's window and its client area on the screen, as shown.
+    [[nodiscard]] const RECT& Window() const { return m_window; }
     [[nodiscard]] const RECT& Control() const { return m_control; }
     [[nodiscard]] const RECT& Client() const { return m_client; }
     // The pixel at a point of TRGN1's client area.
@@ -117,6 +125,8 @@ public:
 private:
     void ReadPlacement(const std::string& text) {
         const size_t control = text.find(" TRGN1="), client = text.find(" client=");
+        const size_t window = text.find(" window=");
+        if (window != std::string::npos) m_window = ParseRect(text.substr(window + 8));
         if (control != std::string::npos) m_control = ParseRect(text.substr(control + 7));
         if (client != std::string::npos) m_client = ParseRect(text.substr(client + 8));
     }
@@ -124,6 +134,7 @@ private:
     std::string m_out;
     int m_driverStatus = -1;
     std::vector<std::vector<LogLine>> m_steps;
+    RECT m_window{};
     RECT m_control{};
     RECT m_client{};
 };
@@ -137,6 +148,27 @@ int Differing(const gdi::Image& a, const gdi::Image& b, RECT area = {}) {
         for (int x = area.Left; x < area.Right; ++x)
             differing += a.At(x, y) != b.At(x, y);
     return differing;
+}
+
+// How many pixels of `part` differ from the screen's top-left corner; -1 when it does not fit.
+int DifferingAtTopLeft(const gdi::Image& screen, const gdi::Image& part) {
+    if (part.width == 0 || part.width > screen.width || part.height > screen.height) return -1;
+    int differing = 0;
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x)
+            differing += screen.At(x, y) != part.At(x, y);
+    return differing;
+}
+
+// The demo as --screenshot renders it on a headless screen of that size ("WxH").
+gdi::Image HeadlessShot(const Scenario& run, const std::string& screen) {
+    const std::string path = run.Out() + "/headless-" + screen + ".png";
+    EXPECT_EQ(
+        std::system((std::string(TARN_DEMO_APP) + " --screenshot " + path + " --screen " + screen).c_str()),
+        0);
+    gdi::ImageResult shot = gdi::LoadPictureFile(path);
+    EXPECT_TRUE(shot.image) << shot.error;
+    return shot.image ? *shot.image : gdi::Image{};
 }
 
 std::string Map(const std::string& name) {
@@ -160,11 +192,42 @@ TEST_F(DemoEndToEnd, StartsWithTheSecondMapAsTheHeadlessScreenshotShowsIt) {
               (Texts{"FileName = " + Map("Test2.rgn"), "FileRead() -> True", "ZoomFactor = 2",
                      "BackgroundPicture = (object)", "ShowToolForm = True", "Left -> 0", "Top -> 30",
                      "Move(0, 30, 15210, 10770) -> Empty"}));
-    const std::string headless = run.Out() + "/headless.png";
-    ASSERT_EQ(std::system((std::string(TARN_DEMO_APP) + " --screenshot " + headless).c_str()), 0);
-    gdi::ImageResult expected = gdi::LoadPictureFile(headless);
-    ASSERT_TRUE(expected.image) << expected.error;
-    EXPECT_EQ(Differing(run.Shot(0), *expected.image), 0) << "see " << run.Out();
+    EXPECT_EQ(Differing(run.Shot(0), HeadlessShot(run, "1024x768")), 0) << "see " << run.Out();
+    // The real window carries the form's caption, the program's name as its class and an icon.
+    const std::string props = run.Props(0);
+    EXPECT_NE(props.find("WM_NAME(STRING) = \"Demo\""), std::string::npos) << props;
+    EXPECT_NE(props.find("_NET_WM_NAME(UTF8_STRING) = \"Demo\""), std::string::npos) << props;
+    EXPECT_NE(props.find("WM_CLASS(STRING) = \"RegionDemo\", \"RegionDemo\""), std::string::npos) << props;
+    EXPECT_NE(props.find("_NET_WM_ICON(CARDINAL) = \tIcon (16 x 16)"), std::string::npos) << props;
+    // Exit ends the process promptly, not only its window.
+    EXPECT_LT(run.EndMs(), 200);
+}
+
+TEST_F(DemoEndToEnd, TheCloseBoxEndsTheProgram) {
+    const Scenario run({"close"});
+    run.ExpectCleanRun();
+    EXPECT_LT(run.EndMs(), 1000);
+}
+
+TEST_F(DemoEndToEnd, ResizedByTheDesktopTheFormLaysItselfOutAgain) {
+    // Maximised, the form fills the real screen's work area, larger than the headless one.
+    const Scenario run({"resize-800x600"}, "1280x800");
+    run.ExpectCleanRun();
+    EXPECT_EQ(run.Window(), (RECT{0, 0, 1280, 800}));
+    EXPECT_EQ(run.Texts(1, "call"), (Texts{"Left -> 0", "Top -> 30", "Move(0, 30, 11850, 8250) -> Empty"}));
+    const gdi::Image headless = HeadlessShot(run, "800x600");
+    EXPECT_EQ(DifferingAtTopLeft(run.Shot(1), headless), 0) << "see " << run.Out();
+}
+
+TEST(DemoLosingItsDisplay, EndsWithAnErrorLine) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    const std::string out = std::string(TARN_DEMO_OUT) + "/lose-display";
+    ASSERT_EQ(std::system(("bash " TARN_DEMO_LOSE_DISPLAY " " TARN_DEMO_APP " " + out).c_str()), 0);
+    EXPECT_EQ(ReadFile(out + "/status"), "1\n");
+    EXPECT_LT(std::atol(ReadFile(out + "/end-ms").c_str()), 1000);
+    const std::string errors = ReadFile(out + "/stderr.txt");
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("the connection to the X display"), std::string::npos) << errors;
 }
 
 TEST_F(DemoEndToEnd, OpenFileSwapsTheTwoMaps) {
@@ -266,6 +329,8 @@ TEST_F(DemoEndToEnd, ShowElementsStepsThroughTheCaptionsInIndexOrder) {
     }
     captions.push_back("\"Rectangle\"");
     EXPECT_EQ(run.Texts(3, "caption"), captions);
+    // The window's title follows the caption: the last one shown stays.
+    EXPECT_NE(run.Props(3).find("WM_NAME(STRING) = \"Rectangle\""), std::string::npos) << run.Props(3);
 
     Texts expected, seen;
     for (size_t k = 1; k <= captions.size(); ++k) {
@@ -324,7 +389,7 @@ TEST_F(DemoEndToEnd, KeysStepMoveResizeCopyPasteAndDeleteOnTheMap) {
     const DemoCopy demo;
     const Scenario run({"edit", "key-ctrl+s", "click-160-230", "key-ctrl+Right", "key-shift+Left", "key-ctrl+c",
                         "key-ctrl+v", "key-Delete", "key-Down", "key-Up"},
-                       demo.App());
+                       "1024x768", demo.App());
     run.ExpectCleanRun();
     EXPECT_EQ(run.Texts(2, "event"), Texts{MenuClick(9)});
     EXPECT_EQ(demo.File("Test2.rgn").size(), ReadFile(kBin + "/Test2.rgn").size()) << "saved as it was read";
@@ -350,7 +415,7 @@ TEST_F(DemoEndToEnd, TheContextMenuAddsCopiesPastesSavesAndSwitchesEditing) {
     const DemoCopy demo;
     const Scenario run({"edit", "ctx-add-0", "ctx-add-1", "ctx-add-2", "ctx-add-3", "click-160-230", "ctx-2",
                         "ctx-3", "ctx-1", "ctx-5", "ctx-4"},
-                       demo.App());
+                       "1024x768", demo.App());
     run.ExpectCleanRun();
     for (size_t k = 0; k < 4; ++k)
         EXPECT_EQ(run.Texts(2 + k, "event"), Texts{MenuClick(int(k) + 1)}) << "Add entry " << k;

@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Plays the demo's menu on the X display it is given, with xdotool: the steps named, in
-# order, then "Exit". What it saw goes to OUT: events.log (the demo's --log-events
-# output, with a line "- step N NAME" before step N), stderr.txt, status (the demo's
-# exit status) and the X screen after each step, N.png (0.png: after the start).
+# order, then "Exit" (unless the last step closed the form). What it saw goes to OUT:
+# events.log (the demo's --log-events output, with a line "- step N NAME" before step
+# N), stderr.txt, status (the demo's exit status), end-ms (from the last key or click to
+# the end of the program, in milliseconds) and the X screen after each step, N.png
+# (0.png: after the start) with the form window's title, class and icon, N.props.
 #   drive.sh REGIONDEMO XSHOT OUT [STEP...]
 # Steps: add-disabled (choose the disabled "Add Rectangle", then close the menu),
 # open ("Open File"), edit ("Edit"), add-rectangle, add-oval, add-round-rectangle,
-# add-free (the Add entries), show ("Show elements (animation)"); on the map itself:
-# click-X-Y (the left button at X, Y of the control's client area), key-KEYS (xdotool's
-# key names, e.g. key-ctrl+Right), ctx-N (entry N of the context menu, separators
-# skipped: 0 Add ... 6 Show Tool Form) and ctx-add-K (entry K of its Add submenu).
+# add-free (the Add entries), show ("Show elements (animation)"), resize-WxH (the
+# desktop resizes the window), close (a click on the caption's close box, last); on the
+# map itself: click-X-Y (the left button at X, Y of the control's client area), key-KEYS
+# (xdotool's key names, e.g. key-ctrl+Right), ctx-N (entry N of the context menu,
+# separators skipped: 0 Add ... 6 Show Tool Form) and ctx-add-K (entry K of its Add
+# submenu).
 set -euo pipefail
+source "$(dirname "$0")/await-end.sh"
 demo=$1 xshot=$2 out=$3
 shift 3
 log=$out/events.log
 mkdir -p "$out"
-rm -f "$out"/*.png "$out/status"
+rm -f "$out"/*.png "$out/status" "$out/end-ms"
 : >"$log"
 # Both the demo and the steps append, so neither overwrites the other.
 "$demo" --log-events >>"$log" 2>"$out/stderr.txt" &
@@ -33,6 +38,11 @@ IFS=, read -r ml mt mr mb <<<"$menu"
 mx=$(((ml + mr) / 2)) my=$(((mt + mb) / 2))
 client=$(grep -o ' client=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
 IFS=, read -r cl ct _ _ <<<"$client"
+window=$(grep -o ' window=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
+IFS=, read -r _ wt wr _ <<<"$window"
+form=$(xdotool search --onlyvisible --classname "$(basename "$demo")" | head -n1)
+# The close box: at the right end of the caption bar, inside the frame.
+cx=$((wr - 14)) cy=$((wt + 12))
 
 # Waits until the demo has written nothing for a while: the step it runs is done.
 settle() {
@@ -49,7 +59,10 @@ settle() {
     sleep 0.1
   done
 }
-shot() { "$xshot" "$out/$1.png"; }
+shot() {
+  "$xshot" "$out/$1.png"
+  xprop -id "$form" WM_NAME _NET_WM_NAME WM_CLASS _NET_WM_ICON | grep -v '^[[:space:]]' >"$out/$1.props"
+}
 # The demo's windows on the screen; an open menu is one of them.
 windows() { { xdotool search --onlyvisible --classname "$(basename "$demo")" || true; } | wc -l; }
 # Opens the menu "Demo" and moves down to entry n (separators are skipped) without
@@ -115,7 +128,7 @@ for name in "$@"; do
     key-*)
       # A closed menu's window took the keyboard with it; without a window manager
       # nothing gives it back to the form.
-      xdotool search --onlyvisible --classname "$(basename "$demo")" windowfocus --sync
+      xdotool windowfocus --sync "$form"
       xdotool key "${name#key-}"
       settle
       ;;
@@ -134,21 +147,22 @@ for name in "$@"; do
       menu_key Return
       settle
       ;;
+    resize-*)
+      size=${name#resize-}
+      xdotool windowsize "$form" "${size%x*}" "${size#*x}"
+      settle
+      ;;
+    close)
+      xdotool mousemove "$cx" "$cy" click 1
+      break
+      ;;
     *) echo "unknown step $name" >&2; exit 2 ;;
   esac
   shot "$n"
 done
-echo "- step $((n + 1)) exit" >>"$log"
-open_at 8
-menu_key Return
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "still running after Exit" >"$out/status"
-  exit 0
+if [ "${name:-}" != close ]; then
+  echo "- step $((n + 1)) exit" >>"$log"
+  open_at 8
+  xdotool key Return
 fi
-status=0
-wait "$pid" || status=$?
-echo "$status" >"$out/status"
+await_end "$pid" "$out"

@@ -1,6 +1,7 @@
 // Drives the end-to-end program on a virtual X server and checks that the window
 // procedures saw the same as under the headless backend, and that the X server shows
-// the same pixels as the headless rendering.
+// the same pixels as the headless rendering; and that popups and submenus coming and
+// going thousands of times under a moving pointer meet no X error.
 #include "platform/gdi/Picture.h"
 
 #include <cstdio>
@@ -31,9 +32,9 @@ TEST(UserEndToEnd, SdlWindowsBehaveAndLookLikeHeadlessOnes) {
     const std::string headlessPng = dir + "/headless.png", headlessLog = dir + "/headless.log";
     const std::string xPng = dir + "/x.png", xLog = dir + "/x.log";
     ASSERT_EQ(Shell(app + " --headless " + headlessPng + " > " + headlessLog), 0);
-    ASSERT_EQ(
-        Shell("xvfb-run -a -s '-screen 0 1024x768x24' bash " TARN_E2E_DRIVER " " + app + " " + xPng + " " + xLog),
-        0)
+    ASSERT_EQ(Shell("xvfb-run -a -s '-screen 0 1024x768x24' bash " TARN_E2E_DRIVER " " + app + " " + xPng +
+                    " " + xLog),
+              0)
         << ReadLines(xLog, false);
 
     std::string seen = ReadLines(xLog, true);
@@ -53,6 +54,23 @@ TEST(UserEndToEnd, SdlWindowsBehaveAndLookLikeHeadlessOnes) {
             if (x.image->At(px, py) != headless.image->At(px, py) && differing++ == 0)
                 firstX = px, firstY = py;
     EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY << "; see " << dir;
+}
+
+TEST(UserEndToEnd, PopupsAndSubmenusComeAndGoWithoutAnXError) {
+    if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string dir = std::string(TARN_E2E_OUT) + "/stress";
+    ASSERT_EQ(Shell("xvfb-run -a -s '-screen 0 1024x768x24' bash " TARN_E2E_STRESS_DRIVER " " TARN_E2E_STRESS
+                    " " +
+                    dir),
+              0)
+        << ReadLines(dir + "/stderr.txt", false);
+    EXPECT_EQ(ReadLines(dir + "/stderr.txt", false), "");
+    int popups = 0, submenus = 0;
+    std::istringstream out(ReadLines(dir + "/stdout.txt", true));
+    std::string word;
+    out >> word >> popups >> word >> submenus;
+    EXPECT_EQ(popups, 3000);
+    EXPECT_GE(submenus, 100);
 }
 
 } // namespace

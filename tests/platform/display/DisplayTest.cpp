@@ -1,8 +1,10 @@
 // The headless screen as a backend: stacking of presented windows, one window's picture,
-// the clipboard; and the SDL key table.
+// the clipboard, titles, resizing by the desktop; the SDL key table and which size reports
+// only echo a request.
 #include "platform/display/Display.h"
 
 #include "platform/display/SdlKeys.h"
+#include "platform/display/SizeEchoes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
 #include "tests/support/LiveCountTest.h"
@@ -63,6 +65,74 @@ TEST_F(HeadlessScreen, ShowsPresentedWindowsInTheirStackingOrder) {
 
     screen->SetClipboardText("copied");
     EXPECT_EQ(screen->ClipboardText(), "copied");
+}
+
+TEST_F(HeadlessScreen, TheTitleFollowsTheWindowTextAsUtf8) {
+    display::HeadlessBackend* screen = display::UseHeadless();
+    ASSERT_NE(screen, nullptr);
+    HWND h = MakeFilled(10, 10, RGB(0, 0, 0));
+    SetWindowTextA(h, "Demo");
+    EXPECT_EQ(screen->Title(h), "Demo");
+    SetWindowTextA(h, "\xCF\xF0\xF3\xE4"); // the ANSI code page's bytes
+    EXPECT_EQ(screen->Title(h), "\xD0\x9F\xD1\x80\xD1\x83\xD0\xB4");
+    DestroyWindow(h);
+}
+
+LRESULT SizeCountingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_SIZE) SetWindowLongPtrA(hwnd, GWL_USERDATA, GetWindowLongPtrA(hwnd, GWL_USERDATA) + 1);
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(HeadlessScreen, TheDesktopResizesOnlyWhatMayBeResized) {
+    display::HeadlessBackend* screen = display::UseHeadless();
+    ASSERT_NE(screen, nullptr);
+    WNDCLASSA wc;
+    wc.lpfnWndProc = SizeCountingProc;
+    wc.lpszClassName = "DisplayTestSize";
+    RegisterClassA(&wc);
+    struct {
+        const char* what;
+        DWORD style;
+        int show;
+        SIZE after;
+    } rows[] = {
+        {"a sizing frame", WS_OVERLAPPEDWINDOW, SW_SHOWNORMAL, {300, 200}},
+        {"a fixed frame", WS_CAPTION | WS_SYSMENU, SW_SHOWNORMAL, {200, 150}},
+        {"maximised", WS_CAPTION | WS_SYSMENU, SW_SHOWMAXIMIZED, {300, 200}},
+    };
+    for (const auto& row : rows) {
+        HWND h = CreateWindowExA(0, "DisplayTestSize", "", row.style, 10, 10, 200, 150, 0, 0, 0, nullptr);
+        ShowWindow(h, row.show);
+        user::PumpMessages();
+        SetWindowLongPtrA(h, GWL_USERDATA, 0);
+        screen->ResizeSurface(h, {300, 200});
+        user::PumpMessages();
+        RECT r;
+        GetWindowRect(h, &r);
+        EXPECT_EQ((SIZE{r.Right - r.Left, r.Bottom - r.Top}), row.after) << row.what;
+        const bool followed = row.after.cx == 300;
+        EXPECT_EQ(GetWindowLongPtrA(h, GWL_USERDATA), followed ? 1 : 0) << row.what; // WM_SIZE
+        DestroyWindow(h);
+    }
+}
+
+TEST(SizeEchoes, OnlyTheDesktopsOwnSizesAreResizes) {
+    struct {
+        std::deque<SIZE> requested;
+        SIZE reported;
+        bool echo;
+        std::deque<SIZE> left;
+    } rows[] = {
+        {{}, {300, 200}, false, {}},                              // nothing asked: the desktop's
+        {{{300, 200}}, {300, 200}, true, {}},                     // the one asked for
+        {{{100, 80}, {300, 200}}, {100, 80}, true, {{300, 200}}}, // a late echo, the newer still due
+        {{{100, 80}, {300, 200}}, {300, 200}, true, {}},          // the older one never came
+        {{{100, 80}, {300, 200}}, {640, 480}, false, {{100, 80}, {300, 200}}}, // the desktop's, meanwhile
+    };
+    for (auto& row : rows) {
+        EXPECT_EQ(display::TakeSizeEcho(row.requested, row.reported), row.echo) << row.reported.cx;
+        EXPECT_EQ(row.requested, row.left) << row.reported.cx;
+    }
 }
 
 TEST(SdlKeys, MapToVirtualKeys) {

@@ -188,7 +188,17 @@ TEST_F(InputTest, CloseBoxClickClosesTheWindow) {
     HWND h = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
     // The close box lies 2 pixels in from the right of the caption, under the frame.
     screen->Click(100 + 200 - 4 - 2 - 8, 100 + 4 + 2 + 7);
-    Pump();
+    // It closes when the loop dispatches the command, not while the loop looks for a
+    // message: a window closed there would leave the loop waiting with nothing to end it.
+    MSG msg;
+    bool command = false;
+    while (!command && PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+        command = msg.hwnd == h && msg.message == WM_SYSCOMMAND && msg.wParam == SC_CLOSE;
+        if (!command) DispatchMessageA(&msg);
+    }
+    ASSERT_TRUE(command);
+    EXPECT_TRUE(IsWindow(h));
+    DispatchMessageA(&msg);
     EXPECT_FALSE(IsWindow(h));
     EXPECT_EQ(Got(h, WM_CLOSE).size(), 1u);
 }
