@@ -2,6 +2,7 @@
 #include "control/TRGN.h"
 #include "model/Element.h"
 #include "model/clElements.h"
+#include "panel/TRPano.h"
 #include "platform/ole/ClassRegistry.h"
 #include "spin/TSpin.h"
 
@@ -17,6 +18,7 @@ const std::array kClasses{
     ole::ClassInfo{u"TarnRegion.TRGN", ole::kClassCreatable, &Create<TRGN>},
     ole::ClassInfo{u"TarnRegion.Element", ole::kClassNotCreatable, &Create<Element>},
     ole::ClassInfo{u"TarnRegion.clElements", ole::kClassNotCreatable, &Create<clElements>},
+    ole::ClassInfo{u"TarnRegion.TRPano", ole::kClassCreatable, &Create<TRPano>},
     ole::ClassInfo{u"TarnRegion.TSpin", ole::kClassCreatable, &Create<TSpin>},
 };
 

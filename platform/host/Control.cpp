@@ -90,6 +90,11 @@ void Control::SetPixelRect(const RECT& rect) {
     PixelRectChanged();
 }
 
+void Control::FollowWindow(const RECT& rect, bool visible) {
+    m_rect = rect;
+    m_visible = visible;
+}
+
 void Control::SetVisible(bool visible) {
     if (visible == m_visible) return;
     m_visible = visible;

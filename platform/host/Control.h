@@ -128,6 +128,10 @@ protected:
     virtual void PaintOnContainer(HDC) {}
     // Repaints the control: its window, or its rectangle on the container.
     virtual void Invalidate();
+    // The window was moved or sized by a direct call, or shown or hidden while lifted out
+    // of its container: the control takes its place (parent coordinates, screen ones at
+    // the top level) and visibility as they are, without moving the window again.
+    void FollowWindow(const RECT& rect, bool visible);
 
     // Mouse input at a point in the control's own client pixels; raises MouseDown,
     // MouseMove, MouseUp, Click and DblClick as the messages go, and shows the tool tip.

@@ -66,6 +66,22 @@ LRESULT WindowedControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         EndPaint(Hwnd(), &ps);
         return 0;
     }
+    case WM_WINDOWPOSCHANGED: {
+        RECT place{};
+        GetWindowRect(Hwnd(), &place);
+        const HWND parent = GetAncestor(Hwnd(), GA_PARENT);
+        if (parent != GetDesktopWindow()) {
+            POINT corner{place.Left, place.Top};
+            ScreenToClient(parent, &corner);
+            place = {corner.x, corner.y, corner.x + place.Right - place.Left,
+                     corner.y + place.Bottom - place.Top};
+        }
+        // In its container the control decides whether it shows (a form hides its windows
+        // when it unloads); lifted out of it, the window does.
+        const bool lifted = !Parent() || parent != Parent()->ClientHwnd();
+        FollowWindow(place, lifted ? (GetWindowLongA(Hwnd(), GWL_STYLE) & WS_VISIBLE) != 0 : Visible());
+        break;
+    }
     case WM_SETFOCUS:
         HandleFocus(true);
         return 0;

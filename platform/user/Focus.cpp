@@ -24,7 +24,7 @@ HCURSOR g_cursor = 0;
 bool Activatable(HWND hwnd) {
     Window* w = Desktop::Get().Find(hwnd);
     return w && w->IsTopLevel() && !w->destroying && (w->style & WS_VISIBLE) && !w->minimized &&
-           !(w->style & WS_DISABLED) && !(w->exStyle & WS_EX_NOACTIVATE);
+           !(w->style & (WS_DISABLED | WS_CHILD)) && !(w->exStyle & WS_EX_NOACTIVATE);
 }
 
 } // namespace
@@ -33,6 +33,9 @@ HWND SetActiveWindow(HWND hwnd) {
     Desktop& d = Desktop::Get();
     if (hwnd) hwnd = d.TopLevelOf(hwnd);
     if (hwnd && !d.Find(hwnd)) return 0;
+    // A child window lifted to the top level floats beside its owner but is never
+    // activated, so clicking it leaves the owner's activation as it was.
+    if (hwnd && (d.Find(hwnd)->style & WS_CHILD)) return 0;
     HWND old = d.active;
     if (old == hwnd) return old;
     if (d.Find(old)) {

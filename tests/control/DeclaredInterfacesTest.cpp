@@ -5,6 +5,7 @@
 #include "control/TRGNIds.h"
 #include "hook/HookTypes.h"
 #include "model/ElementIds.h"
+#include "panel/TRPanoIds.h"
 #include "platform/ole/ClassRegistry.h"
 #include "platform/ole/TarnAutomation.h"
 #include "spin/TSpinIds.h"
@@ -87,6 +88,13 @@ TEST_F(DeclaredInterfaces, TheControlItsElementsAndAnElementAnswerAsDeclared) {
     TarnRelease(element);
     TarnRelease(elements);
     TarnRelease(trgn);
+}
+
+TEST_F(DeclaredInterfaces, ThePanelAnswersAsDeclared) {
+    TarnObject* pano = nullptr;
+    ASSERT_EQ(TarnCreateObject("TarnRegion.TRPano", &pano), 0);
+    ExpectDeclared(pano, TRPanoIds::kSlots, "TRPano");
+    TarnRelease(pano);
 }
 
 TEST_F(DeclaredInterfaces, TheSpinControlAnswersAsDeclared) {

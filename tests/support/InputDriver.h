@@ -55,4 +55,10 @@ public:
     }
 };
 
+// The way of a drag for controls that start the gesture with the first move while the
+// button is down: a step of one pixel, then on to `to`.
+inline std::vector<POINT> StartedByAStep(POINT from, POINT to) {
+    return {from, {from.x + 1, from.y + 1}, to};
+}
+
 } // namespace support

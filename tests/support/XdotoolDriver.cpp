@@ -1,6 +1,6 @@
 #include "tests/support/XdotoolDriver.h"
 
-#include "platform/host/Screen.h"
+#include "platform/user/User.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +16,22 @@ using Clock = std::chrono::steady_clock;
 // quiet loop means all of it was handled.
 constexpr auto kQuiet = std::chrono::milliseconds(300);
 constexpr auto kLongest = std::chrono::seconds(10);
+
+// Handles what is pending and counts it, timer ticks left out: a running timer is no input.
+int PumpInput() {
+    int count = 0;
+    MSG msg;
+    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(int(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+        if (msg.message != WM_TIMER) ++count;
+    }
+    return count;
+}
 
 std::string Coordinates(POINT p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);
@@ -67,7 +83,7 @@ void XdotoolDriver::Settle() {
     const Clock::time_point start = Clock::now();
     Clock::time_point lastInput = start;
     while (Clock::now() - start < kLongest && Clock::now() - lastInput < kQuiet) {
-        if (host::DoEvents() > 0) lastInput = Clock::now();
+        if (PumpInput() > 0) lastInput = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

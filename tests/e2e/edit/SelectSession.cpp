@@ -10,11 +10,11 @@
 //                                         the picture read back from the X server
 // Output, one line each: "> gesture" before each gesture, the events as
 // "Name(arg, ...)", "SELECTED n" and "SCROLL h v" (GetScrollValues, map pixels).
-#include "EventPrinter.h"
 #include "control/TRGNIds.h"
 #include "platform/ole/Array.h"
 #include "platform/ole/Dispatch.h"
 #include "platform/ole/EventSource.h"
+#include "tests/support/EventPrinter.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/support/MapSession.h"
 #include "tests/support/Session.h"
@@ -47,7 +47,7 @@ int Run(bool real, const char* out) {
     AddRectangle(trgn.Get(), u"Lake", {40, 40, 140, 110}, 0xF0C080);
     AddRectangle(trgn.Get(), u"Field", {120, 70, 190, 140}, 0x80E0A0);
     ole::EventSourceBase* events = trgn->Events();
-    const uint32_t cookie = events->Connect(ole::MakeRef<edittest::EventPrinter>());
+    const uint32_t cookie = events->Connect(ole::MakeRef<support::EventPrinter>(TRGNIds::kEvents));
     auto printSelected = [&] {
         std::printf(
             "SELECTED %d\n",

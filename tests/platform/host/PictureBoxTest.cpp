@@ -28,6 +28,34 @@ TEST_F(PictureBoxTest, AutoRedrawKeepsLinesAndPointReadsThemBack) {
     form.Unload();
 }
 
+// Moved by a direct call or lifted out of its container, the box reports where its window
+// is; in its container it stays shown as the program set it.
+TEST_F(PictureBoxTest, FollowsItsWindowMovedOrLiftedOut) {
+    host::Form form;
+    form.Move(0, 0, 3000, 3000);
+    auto& box = form.Add<host::PictureBox>(u"picFloat", {150, 300, 600, 450});
+    box.SetBorderStyle(0);
+    form.Show();
+    MoveWindow(box.hWnd(), 20, 30, 50, 40, TRUE);
+    EXPECT_EQ(box.Left(), 20 * 15);
+    EXPECT_EQ(box.Top(), 30 * 15);
+    EXPECT_EQ(box.Width(), 50 * 15);
+    SetParent(box.hWnd(), 0);
+    SetWindowPos(box.hWnd(), 0, 400, 300, 60, 20, SWP_SHOWWINDOW | SWP_NOZORDER);
+    EXPECT_EQ(box.PixelRect(), RECT({400, 300, 460, 320}));
+    ShowWindow(box.hWnd(), SW_HIDE);
+    EXPECT_FALSE(box.Visible());
+    box.SetWidth(90 * 15); // at the top level a move takes screen pixels
+    RECT r{};
+    GetWindowRect(box.hWnd(), &r);
+    EXPECT_EQ(r, RECT({400, 300, 490, 320}));
+    SetParent(box.hWnd(), form.Hwnd());
+    box.SetVisible(true);
+    ShowWindow(form.Hwnd(), SW_HIDE);
+    EXPECT_TRUE(box.Visible());
+    form.Unload();
+}
+
 TEST_F(PictureBoxTest, AutoSizeTakesThePictureSize) {
     host::Form form;
     auto& box = form.Add<host::PictureBox>(u"picImage", {0, 0, 450, 450});

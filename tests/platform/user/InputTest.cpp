@@ -92,6 +92,24 @@ TEST_F(InputTest, ClickActivatesThroughMouseActivateAskingTheParent) {
     EXPECT_TRUE(Got(child, WM_LBUTTONDOWN).empty());
 }
 
+TEST_F(InputTest, AChildLiftedToTheTopLevelIsNeverActivated) {
+    HWND owner = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    HWND host = Make(WS_POPUP | WS_VISIBLE, 200, 200, 100, 100);
+    HWND lifted = Make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 40, host);
+    SetActiveWindow(owner);
+    SetParent(lifted, 0);
+    SetWindowPos(lifted, HWND_TOP, 300, 0, 50, 40, SWP_SHOWWINDOW);
+    EXPECT_EQ(GetActiveWindow(), owner);
+    Forget();
+    screen->Click(310, 10);
+    Pump();
+    EXPECT_EQ(Got(lifted, WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_TRUE(Got(owner, WM_NCACTIVATE).empty());
+    EXPECT_EQ(SetActiveWindow(lifted), 0u);
+    EXPECT_EQ(GetActiveWindow(), owner);
+}
+
 TEST_F(InputTest, SetCursorGoesToTheParentFirst) {
     HWND form = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
     HWND child = Make(WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, form);
