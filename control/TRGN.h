@@ -92,7 +92,14 @@ private:
     [[nodiscard]] int32_t ElementAtPoint(POINTAPI picture) const;
     // The hover step of a move; X, Y in twips as the move came, px, py in picture pixels.
     void TrackHover(int16_t Button, int16_t Shift, float X, float Y, int32_t px, int32_t py);
+    // The selected element's marks on the window, as far as its clip lets them; the grips'
+    // squares in grip order.
+    std::vector<RECT> DrawMarks() const;
+    // An element's outline in view pixels, owned by the caller.
+    [[nodiscard]] HRGN ViewOutline(int32_t ElmIndex) const;
     void DrawHoverFrame(int32_t ElmIndex);
+    // The window within the element's outline back to what a full repaint shows there.
+    void RemoveHoverFrame(int32_t ElmIndex);
     void RefreshToolWindow(bool bSelected);
 
     // The pointer (edit/TRGNPointer.cpp): the press, move and release handlers.

@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-std::vector<HRGN> DrawSelectionMarks(HDC hdc, const MarkRequest& request) {
+std::vector<RECT> DrawSelectionMarks(HDC hdc, const MarkRequest& request) {
     if (!request.selectionBox && request.outline) FrameWhite(hdc, request.outline);
     const Inverting inverting(hdc);
     if (!request.selectionBox && request.outline) FrameRgn(hdc, request.outline, inverting.Brush(), 1, 1);
@@ -55,15 +55,15 @@ std::vector<HRGN> DrawSelectionMarks(HDC hdc, const MarkRequest& request) {
     if (box) Rectangle(hdc, box->Left, box->Top, box->Right, box->Bottom);
 
     const GripLayout grips = LayOutGrips(request.selectionBox, request.editMode, box, request.points);
-    std::vector<HRGN> regions;
-    regions.reserve(grips.centres.size());
+    std::vector<RECT> squares;
+    squares.reserve(grips.centres.size());
     for (const POINTAPI& centre : grips.centres) {
-        const RECT square = GripSquare(centre, grips.halfSize);
+        const RECT& square = squares.emplace_back(GripSquare(centre, grips.halfSize));
         const HRGN grip = CreateRectRgn(square.Left, square.Top, square.Right, square.Bottom);
-        regions.push_back(grip);
         PaintRgn(hdc, grip);
+        DeleteObject(grip);
     }
-    return regions;
+    return squares;
 }
 
 } // namespace rgn

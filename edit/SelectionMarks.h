@@ -21,7 +21,7 @@ struct MarkRequest {
 };
 
 // Draws the marks on hdc and leaves its pen, brush and mix mode as they were. Returns
-// the grip regions in grip order, which the caller owns; none outside edit mode.
-[[nodiscard]] std::vector<HRGN> DrawSelectionMarks(HDC hdc, const MarkRequest& request);
+// the grips' squares in grip order; none outside edit mode.
+std::vector<RECT> DrawSelectionMarks(HDC hdc, const MarkRequest& request);
 
 } // namespace rgn

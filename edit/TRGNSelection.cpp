@@ -9,6 +9,23 @@
 #include "platform/gdi/Gdi.h"
 #include "render/ElementView.h"
 
+namespace {
+
+// Draws on the window through `area` only, for the length of a scope; the window's DC
+// carries no clip of its own to restore.
+class WindowClip {
+public:
+    WindowClip(HDC windowDC, HRGN area) : m_hdc(windowDC) { SelectClipRgn(m_hdc, area); }
+    ~WindowClip() { SelectClipRgn(m_hdc, 0); }
+    WindowClip(const WindowClip&) = delete;
+    WindowClip& operator=(const WindowClip&) = delete;
+
+private:
+    HDC m_hdc;
+};
+
+} // namespace
+
 bool TRGN::SelectElement(int32_t ElmIndex, bool& bRepaint) {
     if (bRepaint || m_select.SelectedElement > 0) {
         bool select = false;
@@ -21,6 +38,13 @@ bool TRGN::SelectElement(int32_t ElmIndex, bool& bRepaint) {
     }
     SetSelected(m_select.SelectedElement, ElmIndex);
     FreeGripRegions();
+    for (const RECT& square : DrawMarks())
+        m_select.GripRegions.push_back(CreateRectRgn(square.Left, square.Top, square.Right, square.Bottom));
+    UpdateMenuState();
+    return false;
+}
+
+std::vector<RECT> TRGN::DrawMarks() const {
     const ole::Ref<_Element> element = ElementAt(m_select.SelectedElement);
     const std::vector<POINTAPI> points = rgn::PointsOf(element->GetRegData());
     const POINTAPI origin{m_layers.m_lOriginX, m_layers.m_lOriginY};
@@ -31,11 +55,10 @@ bool TRGN::SelectElement(int32_t ElmIndex, bool& bRepaint) {
     RECT box{};
     const bool boxKnown = m_props.SelectionBox && GetViewBox(element->GetHandle(), box);
     const HRGN outline = BuildElementRegion(m_select.SelectedType, outlinePoints);
-    m_select.GripRegions = rgn::DrawSelectionMarks(
+    std::vector<RECT> squares = rgn::DrawSelectionMarks(
         m_layers.m_hDC, {m_props.SelectionBox, m_props.EditMode, outline, boxKnown ? &box : nullptr, grips});
     DeleteObject(outline);
-    UpdateMenuState();
-    return false;
+    return squares;
 }
 
 // The one place the selection changes, announced before it does. The handlers get
@@ -60,8 +83,7 @@ void TRGN::TrackHover(int16_t Button, int16_t Shift, float X, float Y, int32_t p
     int32_t hit = ElementAtPoint({px, py});
     const rgn::HoverStep step = rgn::PlanHover(hit, m_select.HoverElement, m_select.SelectedElement);
     if (step.changed) {
-        int32_t unframe = step.unframe;
-        if (unframe) RedrawElement(unframe);
+        if (step.unframe) RemoveHoverFrame(step.unframe);
         int32_t previous = m_select.HoverElement;
         m_events.Raise<&__TRGN::Leave>(previous);
         if (step.activeChange) {
@@ -75,19 +97,37 @@ void TRGN::TrackHover(int16_t Button, int16_t Shift, float X, float Y, int32_t p
     if (step.mouseMove) m_events.Raise<&__TRGN::MouseMove>(Button, Shift, X, Y, hit);
 }
 
-void TRGN::DrawHoverFrame(int32_t ElmIndex) {
-    if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return;
+HRGN TRGN::ViewOutline(int32_t ElmIndex) const {
     const ole::Ref<_Element> element = ElementAt(ElmIndex);
     const PLG_TYPE kind = element->GetItemType();
-    const HRGN outline = BuildElementRegion(
-        kind, rgn::ViewPointsOf(kind, rgn::PointsOf(element->GetRegData()), m_props.ZoomFactor,
-                                {m_layers.m_lOriginX, m_layers.m_lOriginY}));
+    return BuildElementRegion(kind, rgn::ViewPointsOf(kind, rgn::PointsOf(element->GetRegData()),
+                                                      m_props.ZoomFactor,
+                                                      {m_layers.m_lOriginX, m_layers.m_lOriginY}));
+}
+
+void TRGN::DrawHoverFrame(int32_t ElmIndex) {
+    if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return;
+    const HRGN outline = ViewOutline(ElmIndex);
     HDC hdc = 0;
     BeginXorDraw(hdc);
     FrameRgn(hdc, outline, m_xor.m_hXorBrush, 2, 2);
     FrameRgn(hdc, outline, m_xor.m_hXorBrush, 1, 1);
     EndXorDraw(hdc);
     DeleteObject(outline);
+}
+
+// NOTE: not by painting the element again, which would cover the elements lying on it
+// and the selection marks; the frame lies inside the outline, so restoring the outline's
+// pixels from the surface and drawing the marks there shows what a full repaint shows.
+void TRGN::RemoveHoverFrame(int32_t ElmIndex) {
+    if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return;
+    const HRGN outline = ViewOutline(ElmIndex);
+    // The clip is a copy of the outline. An element without one repaints the whole window.
+    const WindowClip clip(m_layers.m_hDC, outline);
+    DeleteObject(outline);
+    bool select = false;
+    Repaint(select);
+    if (m_select.SelectedElement > 0) DrawMarks();
 }
 
 void TRGN::RefreshToolWindow(bool bSelected) {

@@ -1,9 +1,8 @@
 // Inverting mode and the guide lines: every line is drawn over a fresh copy of the picture
 // on each draw pass, so a line drawn twice (two lines at one place) cancels itself out.
 #include "control/TRGN.h"
+#include "edit/GuideRules.h"
 #include "platform/gdi/Gdi.h"
-
-#include <cmath>
 
 void TRGN::BeginXorDraw(HDC& hDC) {
     rgn::BeginXorDraw(m_xor, hDC, m_layers.m_hDC);
@@ -46,21 +45,18 @@ int32_t TRGN::AddLine(int32_t l, bool& bVertical, bool& bRefresh) {
     return m_guides.GuideLineCount;
 }
 
+// Both counts come first, so a grid that would leave 32 bits raises before a line is
+// added. A step of 0 or less adds no lines across its axis.
 ole::Variant TRGN::AddGrid(int32_t& StepX, int32_t& StepY) {
-    const double mapHeight = m_layers.BackgroundPictureHeight / m_props.ZoomFactor;
-    const double mapWidth = m_layers.BackgroundPictureWidth / m_props.ZoomFactor;
-    // NOTE: a step of 0 or less, or a zoom of 0, would never end the loops; such a grid
-    // is refused.
-    if (StepX <= 0 || StepY <= 0 || !std::isfinite(mapHeight) || !std::isfinite(mapWidth)) return {};
+    const int32_t horizontalLines =
+        rgn::GridLineCount(m_layers.BackgroundPictureHeight, m_props.ZoomFactor, StepY);
+    const int32_t verticalLines =
+        rgn::GridLineCount(m_layers.BackgroundPictureWidth, m_props.ZoomFactor, StepX);
     bool horizontal = false, vertical = true, refresh = false;
-    for (int32_t s = 0; mapHeight - StepY > s;) {
-        s += StepY;
-        AddLine(s, horizontal, refresh);
-    }
-    for (int32_t s = 0; mapWidth - StepX > s;) {
-        s += StepX;
-        AddLine(s, vertical, refresh);
-    }
+    for (int32_t i = 1; i <= horizontalLines; ++i)
+        AddLine(i * StepY, horizontal, refresh);
+    for (int32_t i = 1; i <= verticalLines; ++i)
+        AddLine(i * StepX, vertical, refresh);
     bool select = true;
     Repaint(select);
     return {};

@@ -1,6 +1,7 @@
 // The selection marks as the screen shows them, compared with golden PNGs in
 // tests/golden/edit/: both styles, in and out of edit mode, on a rectangle and on a
-// rounded rectangle whose corner size carries a grip of its own.
+// rounded rectangle whose corner size carries a grip of its own; and what the pointer
+// leaving an element under them leaves on the screen.
 #include "PointedControl.h"
 #include "tests/support/Golden.h"
 
@@ -33,6 +34,19 @@ TEST_F(MarksGolden, BothStylesInAndOutOfEditMode) {
         c.SelectElement(row.element, repaint);
         support::ExpectMatchesGolden(Shot(), row.name);
     }
+}
+
+// The island and its grips lie on the pond: when the pond's hover frame goes, they stay.
+TEST_F(MarksGolden, TheHoverFrameGoesAndLeavesWhatLiesOnTheElement) {
+    TRGN& c = PlaceMap({140, 100}, {140, 100},
+                       {{plgElliptic, {{10, 10}, {130, 90}}, u"Pond", 0xFF8080, 0x800000},
+                        {plgRectangle, {{52, 36}, {90, 64}}, u"Isle", 0x80FF80, 0x0000C0}});
+    c.PutEditMode(true);
+    bool repaint = false;
+    c.SelectElement(2, repaint);
+    MoveTo(30, 50);
+    MoveTo(4, 96);
+    support::ExpectMatchesGolden(Shot(), "hover_left_pond");
 }
 
 } // namespace

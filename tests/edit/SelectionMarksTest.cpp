@@ -1,5 +1,5 @@
 // The selection marks on a small memory DC: which pixels each style changes, the grip
-// regions handed back, and the DC left as it was found.
+// squares handed back, and the DC left as it was found.
 #include "edit/SelectionMarks.h"
 
 #include "tests/support/GdiFixture.h"
@@ -14,24 +14,12 @@ using support::kRed;
 
 class SelectionMarks : public support::GdiFixture {
 protected:
-    std::vector<HRGN> Draw(const MarkRequest& request) {
-        std::vector<HRGN> grips = DrawSelectionMarks(dc, request);
+    std::vector<RECT> Draw(const MarkRequest& request) {
+        std::vector<RECT> grips = DrawSelectionMarks(dc, request);
         EXPECT_EQ(GetROP2(dc), R2_COPYPEN);
         EXPECT_EQ(SelectObject(dc, pen), pen) << "the pen it found is selected back";
         EXPECT_EQ(SelectObject(dc, brush), brush) << "the brush it found is selected back";
         return grips;
-    }
-
-    static std::vector<RECT> BoxesOf(std::vector<HRGN>& regions) {
-        std::vector<RECT> boxes;
-        for (HRGN region : regions) {
-            RECT box{};
-            GetRgnBox(region, &box);
-            boxes.push_back(box);
-            EXPECT_TRUE(DeleteObject(region));
-        }
-        regions.clear();
-        return boxes;
     }
 
     void SetUp() override {
@@ -67,15 +55,14 @@ TEST_F(SelectionMarks, ABoxIsAnInvertedRectangleThatASecondDrawingRemoves) {
 
 TEST_F(SelectionMarks, InEditModeABoxGetsEightInvertedGripsOfFourByFour) {
     const RECT box{3, 3, 13, 11};
-    std::vector<HRGN> grips = Draw({true, true, 0, &box, {}});
-    EXPECT_EQ(BoxesOf(grips), (std::vector<RECT>{{1, 1, 5, 5},
-                                                 {6, 1, 10, 5},
-                                                 {11, 1, 15, 5},
-                                                 {11, 5, 15, 9},
-                                                 {11, 9, 15, 13},
-                                                 {6, 9, 10, 13},
-                                                 {1, 9, 5, 13},
-                                                 {1, 5, 5, 9}}));
+    EXPECT_EQ(Draw({true, true, 0, &box, {}}), (std::vector<RECT>{{1, 1, 5, 5},
+                                                                  {6, 1, 10, 5},
+                                                                  {11, 1, 15, 5},
+                                                                  {11, 5, 15, 9},
+                                                                  {11, 9, 15, 13},
+                                                                  {6, 9, 10, 13},
+                                                                  {1, 9, 5, 13},
+                                                                  {1, 5, 5, 9}}));
     // A grip inverts its square; where it covers the rectangle's outline the two cancel.
     EXPECT_EQ(GetPixel(dc, 1, 1), support::kBlack);
     EXPECT_EQ(GetPixel(dc, 3, 3), support::kWhite);
@@ -103,12 +90,10 @@ TEST_F(SelectionMarks, PointGripsSitOnEveryPointAndABoxWithoutItsBoxFallsBackToT
     const std::vector<POINTAPI> points{{4, 4}, {12, 10}, {6, 2}};
     const std::vector<RECT> squares{{0, 0, 8, 8}, {8, 6, 16, 14}, {2, -2, 10, 6}};
     const HRGN outline = CreateRectRgn(4, 4, 12, 10);
-    std::vector<HRGN> grips = Draw({false, true, outline, nullptr, points});
-    EXPECT_EQ(BoxesOf(grips), squares);
+    EXPECT_EQ(Draw({false, true, outline, nullptr, points}), squares);
     DeleteObject(outline);
     Clear(support::kWhite);
-    grips = Draw({true, true, 0, nullptr, points});
-    EXPECT_EQ(BoxesOf(grips), squares);
+    EXPECT_EQ(Draw({true, true, 0, nullptr, points}), squares);
     EXPECT_EQ(GetPixel(dc, 0, 0), support::kBlack);
     EXPECT_EQ(GetPixel(dc, 4, 8), support::kWhite) << "no rectangle";
 }

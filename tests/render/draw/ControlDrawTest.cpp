@@ -2,8 +2,10 @@
 // a designer and a picture-less control show, painting onto a host's DC and onto the
 // window, the stacking order BringToFront leaves, the back colour's timing, resizing and
 // the GDI objects the layers hold.
+#include "platform/core/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
 #include "render/XorDraw.h"
+#include "tests/support/AutomationCalls.h"
 #include "tests/support/DrawnControl.h"
 
 namespace render_test {
@@ -201,11 +203,41 @@ TEST_F(ControlDraw, GuideLinesAreNumberedInTheOrderTheyCome) {
     EXPECT_EQ(c.AddLine(25, vertical, refresh), 0) << "out of edit mode";
     c.PutEditMode(true);
     int32_t step = 10, none = 0;
-    c.AddGrid(none, step); // refused rather than endless
     c.AddGrid(step, step); // 10 ... 50 across, 10 ... 90 down
     EXPECT_EQ(c.AddLine(25, vertical, refresh), 15);
     c.ClearGrid();
+    c.AddGrid(none, step); // no vertical lines rather than an endless loop
+    EXPECT_EQ(c.AddLine(25, vertical, refresh), 6);
+    c.ClearGrid();
     EXPECT_EQ(c.AddLine(25, vertical, refresh), 1);
+}
+
+TEST_F(ControlDraw, AGridBeyond32BitsRaisesBeforeAddingALine) {
+    struct Row {
+        const char* what;
+        int32_t width, height;
+        double zoom;
+        int32_t stepX, stepY, error;
+    };
+    const Row rows[] = {
+        {"4e9 map pixels down", 200, 2000000000, 0.5, 1000000000, 1000000000, core::kErrOverflow},
+        // The horizontal lines would fit; they come first and are not added either.
+        {"4e9 map pixels across", 2000000000, 120, 0.5, 1000000000, 10, core::kErrOverflow},
+        {"zoom 0", 200, 120, 0, 10, 10, core::kErrDivisionByZero},
+    };
+    TRGN& c = Place({100, 70}, kGreenBack);
+    c.PutRefBackgroundPicture(Stripes(100, 60));
+    c.PutEditMode(true);
+    bool vertical = true, refresh = true;
+    for (const Row& row : rows) {
+        c.PutZoomFactor(row.zoom);
+        c.PutBackgroundPictureWidth(row.width);
+        c.PutBackgroundPictureHeight(row.height);
+        int32_t stepX = row.stepX, stepY = row.stepY;
+        EXPECT_EQ(support::ErrorOf([&] { c.AddGrid(stepX, stepY); }), row.error) << row.what;
+        EXPECT_EQ(c.AddLine(25, vertical, refresh), 1) << row.what;
+        c.ClearGrid();
+    }
 }
 
 } // namespace
