@@ -22,6 +22,7 @@ TRGN::TRGN() {
 TRGN::~TRGN() {
     ClearElements();
     FreeGripRegions();
+    DiscardRubberRegion();
     DestroySurface();
     DropScrollBars();
 }
@@ -56,6 +57,7 @@ void TRGN::Terminate() {
     // A gesture the end cut short must not leave its pen selected.
     HDC inverting = 0;
     EndXorDraw(inverting);
+    DiscardRubberRegion();
     DestroySurface();
     m_guides = {};
     // FIXME: the Tools window goes with its subsystem.

@@ -4,13 +4,14 @@
 // persists its settings in the host's property bag. The member functions are grouped
 // by subsystem: the interface and life cycle here (TRGN.cpp, TRGNPersistence.cpp),
 // elements and regions (TRGNElements.cpp), maps (TRGNFiles.cpp), the context menu
-// (TRGNMenu.cpp); drawing and scrolling in render/; selection, hover and the pointer in
-// edit/; editing and the Tools window follow in their own folders.
+// (TRGNMenu.cpp); drawing and scrolling in render/; selection, hover, the pointer, the
+// keys and move and resize by command in edit/; the Tools window follows in its own folder.
 #include "control/ElementRecord.h"
 #include "control/MenuState.h"
 #include "control/PersistedProperties.h"
 #include "control/TRGNInterface.h"
 #include "control/TRGNState.h"
+#include "edit/CommandRules.h"
 #include "edit/GestureRules.h"
 #include "edit/GuideRules.h"
 #include "platform/host/Menu.h"
@@ -58,6 +59,8 @@ protected:
     void MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
     void MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
     void MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
+    void KeyDown(int16_t& KeyCode, int16_t Shift) override;
+    void KeyUp(int16_t& KeyCode, int16_t Shift) override;
 
 private:
     // Elements and regions (TRGNElements.cpp).
@@ -140,10 +143,21 @@ private:
     void LiftGuideLine();
     void StoreGuideLine();
 
+    // Move and resize by command, and the keys (edit/TRGNMoveResize.cpp, TRGNKeys.cpp).
+    // The inverting preview of a resize is RubberRegion, framed on the window.
+    void MoveResizePreview(POINTAPI topLeft, POINTAPI bottomRight);
+    void FrameRubberRegion();
+    void DiscardRubberRegion();
+    void StartResizePreview();
+    void EndResizePreview();
+
     // The context menu (TRGNMenu.cpp).
     void BuildPopupMenu();
     void UpdateMenuState();
     [[nodiscard]] host::Menu& MenuItem(rgn::MenuEntry entry) const;
+    void AddFromMenu(int16_t Index);
+    void RunMenuCommand(rgn::MenuCommand command);
+    void PasteCopiedElement();
 
     // Persistence (TRGNPersistence.cpp).
     struct SettingAccess {

@@ -86,6 +86,9 @@ struct Viewport {
 
 struct ToolLink {
     bool ShowToolForm = false;
+    // Key presses scroll the selected element into view with animation; the Tools
+    // window sets it.
+    bool AnimateScroll = false;
     // Set by the Tools window while it is open: true refreshes the selected element's
     // fields, false the hover element's status line.
     std::function<void(bool bSelected)> Refresh;

@@ -108,8 +108,7 @@ void TRGN::ReleaseGrip(rgn::ReleaseStep step) {
         }
         g.DragBox = {};
     } else {
-        DeleteObject(g.RubberRegion);
-        g.RubberRegion = 0;
+        DiscardRubberRegion();
         const size_t moved = size_t(g.MouseTarget - 1);
         if (moved >= points.size()) core::Raise(core::kErrSubscript);
         points[moved] = mapping.MapFromView(g.LastPoint.X, g.LastPoint.Y);
@@ -127,8 +126,7 @@ void TRGN::DropGripDrag() {
     g.DragBox = {};
     g.LastPoint = {};
     g.BoxDragged = false;
-    if (g.RubberRegion) DeleteObject(g.RubberRegion);
-    g.RubberRegion = 0;
+    DiscardRubberRegion();
 }
 
 // A free polygon keeps its shape and takes the dragged box; any error leaves its points.

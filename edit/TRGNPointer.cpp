@@ -23,6 +23,10 @@ void TRGN::MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {
             const rgn::ViewMapping mapping = PointerMapping();
             m_gesture.PanAnchorX = float(mapping.ViewX(X));
             m_gesture.PanAnchorY = float(mapping.ViewY(Y));
+            // NOTE: a keyboard resize whose Shift was let go first leaves its preview up;
+            // it goes here, or a point grip's release would take it for its own drag.
+            FrameRubberRegion();
+            DiscardRubberRegion();
             PressLeft(rgn::PlanLeftPress(m_gesture, m_props.EditMode, m_select.SelectedElement > 0));
         } catch (...) {
             AbandonGesture();
@@ -162,7 +166,7 @@ void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
 void TRGN::AbandonGesture() {
     HDC inverting = m_xor.m_hXorDC;
     EndXorDraw(inverting);
-    if (m_gesture.RubberRegion) DeleteObject(m_gesture.RubberRegion);
+    DiscardRubberRegion();
     // The pan anchor belongs to the press, so a move after a failed press still pans.
     const float anchorX = m_gesture.PanAnchorX, anchorY = m_gesture.PanAnchorY;
     m_gesture = {};

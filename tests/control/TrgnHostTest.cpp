@@ -93,12 +93,8 @@ TEST_F(Host, DrivesTheControlByDispatchIdentifiers) {
     // The collection the host holds is the control's: it lost the first element too.
     EXPECT_EQ(Call(elements.Get(), clElementsIds::kCount.id, DISPATCH_PROPERTYGET).ToInt32(), 2);
 
-    // A member of a later subsystem answers error 438.
-    std::vector<ole::Variant> none;
-    ole::ErrorInfo error;
-    EXPECT_EQ(trgn->Invoke(TRGNIds::kGetActiveWidth.id, DISPATCH_METHOD, none, nullptr, &error),
-              DISP_E_EXCEPTION);
-    EXPECT_EQ(error.number, 438);
+    // Without a picture the map has no size.
+    EXPECT_EQ(Call(trgn.Get(), TRGNIds::kGetActiveWidth.id, DISPATCH_METHOD).ToInt32(), 0);
 
     EXPECT_EQ(log->changes, (std::vector<std::string>{"0>2"})); // moving down is no change
     trgn->Events()->Disconnect(cookie);

@@ -13,12 +13,17 @@ namespace edit_test {
 
 using support::Add;
 
-// An element's stored points, "x,y x,y ...".
-inline std::string PointsText(TRGN& control, int32_t index) {
+// Points as "x,y x,y ...".
+inline std::string PointsText(const std::vector<POINTAPI>& points) {
     std::string text;
-    for (const POINTAPI& p : rgn::PointsOf(control.GetElements()->GetItem(ole::Variant(index))->GetRegData()))
+    for (const POINTAPI& p : points)
         text += (text.empty() ? "" : " ") + std::to_string(p.X) + "," + std::to_string(p.Y);
     return text;
+}
+
+// An element's stored points.
+inline std::string PointsText(TRGN& control, int32_t index) {
+    return PointsText(rgn::PointsOf(control.GetElements()->GetItem(ole::Variant(index))->GetRegData()));
 }
 
 class EventLog : public __TRGN {
@@ -43,11 +48,15 @@ public:
     void OnContour(int32_t& ElmIndex, int32_t& X, int32_t& Y) override {
         Log("OnContour " + Of(ElmIndex) + " " + Of(X) + " " + Of(Y));
     }
-    void InsideMenuClick(int16_t&) override { Log("InsideMenuClick"); }
+    void InsideMenuClick(int16_t& Index) override { Log("InsideMenuClick " + Of(Index)); }
+    // A resize by command reports the changed points, a drag the pointer's map position.
     void ChangeSmth(ole::Variant& Value, int32_t& Index) override {
         std::string text;
-        for (char16_t c : Value.ToString())
-            text += char(c);
+        if (Value.IsArray())
+            text = PointsText(rgn::PointsOf(Value));
+        else
+            for (char16_t c : Value.ToString())
+                text += char(c);
         Log("ChangeSmth " + text + " " + Of(Index));
     }
     void StartDrag(int32_t& ElmIndex) override { Log("StartDrag " + Of(ElmIndex)); }

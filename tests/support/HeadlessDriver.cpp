@@ -18,7 +18,7 @@ constexpr NamedKey kKeys[] = {
     {"BackSpace", VK_BACK, ""}, {"Left", VK_LEFT, ""},     {"Right", VK_RIGHT, ""},
     {"Home", VK_HOME, ""},      {"End", VK_END, ""},       {"Delete", VK_DELETE, ""},
     {"Up", VK_UP, ""},          {"Down", VK_DOWN, ""},     {"shift", VK_LSHIFT, ""},
-    {"ctrl", VK_LCONTROL, ""},
+    {"ctrl", VK_LCONTROL, ""},  {"alt", VK_LMENU, ""},
 };
 
 NamedKey Find(const std::string& name) {

@@ -1,15 +1,19 @@
-// RegionDemo with real windows on a virtual X server. Each test plays one scenario of
-// menu steps through drive.sh and reads what the run left: the --log-events output cut
-// into steps, the X screen and the window's properties after each step, stderr and the
-// exit status. Every scenario ends with "Exit" or the close box, which must end the
-// program with status 0 and report no leak.
+// RegionDemo with real windows on a virtual X server. Most tests play one scenario of
+// menu, map, key and context-menu steps through drive.sh and read what the run left: the
+// --log-events output cut into steps, the X screen and the window's properties after each
+// step, stderr and the exit status. Every scenario ends with "Exit" or the close box,
+// which must end the program with status 0 and report no leak. One test runs the demo's
+// form in demo_e2e_session, once on the headless screen and once on the X server, and
+// compares their logs and pictures.
 #include "platform/core/CodePage.h"
 #include "platform/gdi/Picture.h"
 #include "platform/user/User.h"
+#include "tests/support/Session.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -48,14 +52,15 @@ uint32_t Rgb(uint32_t colorref) {
 // What one run of the demo left.
 class Scenario {
 public:
-    explicit Scenario(const std::vector<std::string>& steps, const std::string& screen = "1024x768") {
+    explicit Scenario(const std::vector<std::string>& steps, const std::string& screen = "1024x768",
+                      const std::string& app = TARN_DEMO_APP) {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         m_out = std::string(TARN_DEMO_OUT) + "/" + test->name();
         // Parallel tests that all look for a free display from the same number can pick the
         // same one; each starts from its own.
         const std::string firstDisplay = std::to_string(100 + getpid() % 800);
-        std::string command = "xvfb-run -a -n " + firstDisplay + " -s '-screen 0 " + screen +
-                              "x24' bash " TARN_DEMO_DRIVER " " TARN_DEMO_APP " " TARN_DEMO_XSHOT " " + m_out;
+        std::string command = "xvfb-run -a -n " + firstDisplay + " -s '-screen 0 " + screen + "x24' bash " +
+                              TARN_DEMO_DRIVER " '" + app + "' " TARN_DEMO_XSHOT " " + m_out;
         for (const std::string& step : steps)
             command += " " + step;
         m_driverStatus = std::system(command.c_str());
@@ -396,6 +401,124 @@ TEST_F(DemoEndToEnd, ShowElementsWithAnimationScrollsInVisibleSteps) {
         longest = std::max(longest, burst);
     }
     EXPECT_GE(longest, 10u) << frames.size() << " frames in all; see " << run.Out();
+}
+
+// The demo and its maps in a folder of their own, so that saving leaves the built ones alone.
+class DemoCopy {
+public:
+    DemoCopy() : m_dir(std::string(TARN_DEMO_OUT) + "/copy-" + std::to_string(getpid())) {
+        std::filesystem::create_directories(m_dir);
+        for (const char* name : {"Test1.rgn", "Test2.rgn", "park.png"})
+            std::filesystem::copy_file(kBin + "/" + name, m_dir + "/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(TARN_DEMO_APP, App(), std::filesystem::copy_options::overwrite_existing);
+    }
+    ~DemoCopy() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    [[nodiscard]] std::string App() const { return m_dir + "/RegionDemo"; }
+    [[nodiscard]] std::string File(const std::string& name) const { return ReadFile(m_dir + "/" + name); }
+
+private:
+    std::string m_dir;
+};
+
+size_t LineCount(const std::string& text) {
+    return size_t(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::string MenuClick(int index) {
+    return "InsideMenuClick(Index=" + std::to_string(index) + ")";
+}
+
+// The pond, element 2, lies under (160, 230) at zoom 2.
+TEST_F(DemoEndToEnd, KeysStepMoveResizeCopyPasteAndDeleteOnTheMap) {
+    const DemoCopy demo;
+    const Scenario run({"edit", "key-ctrl+s", "click-160-230", "key-ctrl+Right", "key-shift+Left", "key-ctrl+c",
+                        "key-ctrl+v", "key-Delete", "key-Down", "key-Up"},
+                       "1024x768", demo.App());
+    run.ExpectCleanRun();
+    EXPECT_EQ(run.Texts(2, "event"), Texts{MenuClick(9)});
+    EXPECT_EQ(demo.File("Test2.rgn").size(), ReadFile(kBin + "/Test2.rgn").size()) << "saved as it was read";
+    EXPECT_EQ(demo.File("Test2.rgn"), ReadFile(kBin + "/Test2.rgn"));
+    EXPECT_EQ(run.Texts(3, "event"),
+              (Texts{"Leave(ElmIndex=0)", "ActiveChange(OldIndex=0, NewIndex=2)",
+                     "MouseMove(Button=0, Shift=0, X=2400, Y=3450, lActiveElement=2)",
+                     "MouseUp(Button=1, Shift=0, X=2400, Y=3450, lActiveElement=2)",
+                     "SelectedChange(OldIndex=0, NewIndex=2)"}));
+    EXPECT_TRUE(run.Texts(4, "event").empty());
+    EXPECT_GT(Differing(run.Shot(4), run.Shot(3), run.Client()), 0) << "the pond moved";
+    EXPECT_EQ(run.Texts(5, "event"), Texts{"ChangeSmth(Value=(array), Index=37)"});
+    EXPECT_EQ(run.Texts(6, "event"), Texts{MenuClick(6)});
+    EXPECT_EQ(run.Texts(7, "event"), (Texts{"SelectedChange(OldIndex=2, NewIndex=12)", MenuClick(7)}));
+    EXPECT_EQ(run.Texts(8, "event"), Texts{"SelectedChange(OldIndex=12, NewIndex=0)"});
+    EXPECT_GT(Differing(run.Shot(7), run.Shot(6), run.Client()), 0) << "the copy shows";
+    EXPECT_EQ(run.Texts(9, "event"), Texts{"SelectedChange(OldIndex=0, NewIndex=1)"});
+    EXPECT_EQ(run.Texts(10, "event"), Texts{"SelectedChange(OldIndex=1, NewIndex=0)"});
+    EXPECT_EQ(Differing(run.Shot(10), run.Shot(8), run.Client()), 0) << "the same view without a selection";
+}
+
+TEST_F(DemoEndToEnd, TheContextMenuAddsCopiesPastesSavesAndSwitchesEditing) {
+    const DemoCopy demo;
+    const Scenario run({"edit", "ctx-add-0", "ctx-add-1", "ctx-add-2", "ctx-add-3", "click-160-230", "ctx-2",
+                        "ctx-3", "ctx-1", "ctx-5", "ctx-4"},
+                       "1024x768", demo.App());
+    run.ExpectCleanRun();
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(run.Texts(2 + k, "event"), Texts{MenuClick(int(k) + 1)}) << "Add entry " << k;
+    // The pointer leaves the pond for the menu's place.
+    EXPECT_EQ(run.Texts(7, "event"), (Texts{"Leave(ElmIndex=2)", MenuClick(6)}));
+    EXPECT_EQ(run.Texts(8, "event"), (Texts{"SelectedChange(OldIndex=2, NewIndex=16)", MenuClick(7)}));
+    EXPECT_EQ(run.Texts(9, "event"), Texts{MenuClick(5)});
+    EXPECT_EQ(run.Texts(10, "event"), Texts{MenuClick(9)});
+    // Eleven elements, four added, one pasted: the copy of the pond, 2 map pixels on.
+    const std::string saved = demo.File("Test2.rgn");
+    EXPECT_EQ(LineCount(saved), 16u);
+    EXPECT_NE(saved.find("|57,177/77,157|Pond|"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("|Element 15|"), std::string::npos) << saved;
+    EXPECT_EQ(run.Texts(11, "event"), Texts{MenuClick(8)});
+}
+
+// The session's output without the log lines' times, which differ from run to run.
+std::string Untimed(const std::string& output) {
+    std::istringstream lines(output);
+    std::string line, text;
+    while (std::getline(lines, line)) {
+        const size_t space = line.find(' ');
+        const bool timed = space != std::string::npos && space > 0 &&
+                           line.find_first_not_of("0123456789") == space;
+        text += (timed ? line.substr(space + 1) : line) + "\n";
+    }
+    return text;
+}
+
+TEST_F(DemoEndToEnd, KeysAndContextMenuOnARealDisplayLogAndShowWhatTheHeadlessRunDoes) {
+    const std::string session = TARN_DEMO_SESSION, dir = std::string(TARN_DEMO_OUT) + "/session";
+    std::filesystem::create_directories(dir);
+    const support::CommandOutput headless =
+        support::RunCommand("'" + session + "' --headless '" + dir + "/headless.png'");
+    ASSERT_EQ(headless.status, 0) << headless.output;
+    const std::string expected = Untimed(headless.output);
+    // What the keys and entries did, in the headless run's own words.
+    for (const char* line : {"event SelectedChange(OldIndex=0, NewIndex=2)\n",
+                             "event ChangeSmth(Value=(array), Index=37)\n",
+                             "event ChangeSmth(Value=(array), Index=38)\n",
+                             "event SelectedChange(OldIndex=2, NewIndex=12)\n", "event InsideMenuClick(Index=6)\n",
+                             "event InsideMenuClick(Index=7)\n", "event SelectedChange(OldIndex=12, NewIndex=0)\n",
+                             "event InsideMenuClick(Index=1)\n", "event InsideMenuClick(Index=4)\n",
+                             "event InsideMenuClick(Index=5)\n", "event InsideMenuClick(Index=8)\n"})
+        EXPECT_NE(expected.find(line), std::string::npos) << line << expected;
+
+    const support::CommandOutput real = support::RunCommand("xvfb-run -a -s '-screen 0 1024x768x24' '" + session +
+                                                            "' --xdotool '" + dir + "/x.png'");
+    ASSERT_EQ(real.status, 0) << real.output;
+    EXPECT_EQ(Untimed(real.output), expected);
+    const gdi::ImageResult want = gdi::LoadPictureFile(dir + "/headless.png");
+    const gdi::ImageResult got = gdi::LoadPictureFile(dir + "/x.png");
+    ASSERT_TRUE(want.image) << want.error;
+    ASSERT_TRUE(got.image) << got.error;
+    EXPECT_EQ(Differing(*got.image, *want.image), 0) << "see " << dir;
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 # desktop resizes the window), close (a click on the caption's close box, last),
 # scroll-far (pages the map to its bottom-right corner by clicking the scroll bars),
 # keys-open ("Open File" from the keyboard: Alt alone, Down to open the menu, Down to the
-# entry, Enter). A step named watch-STEP runs STEP while the middle 300 x 300 pixels of the
+# entry, Enter); on the map itself: click-X-Y (the left button at X, Y of the control's
+# client area), key-KEYS (xdotool's key names, e.g. key-ctrl+Right), ctx-N (entry N of the
+# context menu, separators skipped: 0 Add ... 6 Show Tool Form) and ctx-add-K (entry K of
+# its Add submenu). A step named watch-STEP runs STEP while the middle 300 x 300 pixels of the
 # map's client area are watched (away from the menu, and small enough to be read often):
 # N.frames lists every distinct picture they showed meanwhile (see demo_e2e_xshot --watch).
 set -euo pipefail
@@ -97,6 +100,16 @@ menu_key() {
   xdotool key "$1"
   sleep 0.1
 }
+# Opens the map's context menu with the right button at its point (300, 20).
+open_context() {
+  local before
+  before=$(windows)
+  xdotool mousemove $((cl + 300)) $((ct + 20)) click 3
+  for _ in $(seq 50); do
+    [ "$(windows)" -gt "$before" ] && break
+    sleep 0.1
+  done
+}
 # Chooses entry n: 0 Edit, 1-4 the Add entries, 5 Open File, 6-7 Show elements, 8 Exit.
 pick() {
   open_at "$1"
@@ -141,6 +154,33 @@ for name in "$@"; do
         xdotool mousemove $((cr + 8)) $((cb - 30)) click 1 mousemove $((cr - 30)) $((cb + 8)) click 1
         sleep 0.1
       done
+      settle
+      ;;
+    click-*)
+      IFS=- read -r _ x y <<<"$name"
+      xdotool mousemove $((cl + x)) $((ct + y)) click 1
+      settle
+      ;;
+    key-*)
+      # A closed menu's window took the keyboard with it; without a window manager
+      # nothing gives it back to the form.
+      xdotool windowfocus --sync "$form"
+      xdotool key "${name#key-}"
+      settle
+      ;;
+    ctx-add-*)
+      open_context
+      # Over "Add", the first entry, its submenu opens and takes the keys.
+      xdotool mousemove $((cl + 330)) $((ct + 30))
+      sleep 0.3
+      for _ in $(seq 0 "${name#ctx-add-}"); do xdotool key Down; sleep 0.05; done
+      menu_key Return
+      settle
+      ;;
+    ctx-*)
+      open_context
+      for _ in $(seq 0 "${name#ctx-}"); do xdotool key Down; sleep 0.05; done
+      menu_key Return
       settle
       ;;
     resize-*)
