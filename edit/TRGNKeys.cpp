@@ -53,7 +53,10 @@ void TRGN::KeyDown(int16_t& KeyCode, int16_t Shift) {
 
 void TRGN::KeyUp(int16_t& KeyCode, int16_t Shift) {
     try {
-        if (rgn::BlockOf(Shift) == rgn::KeyBlock::Shift && m_gesture.RubberRegion) EndResizePreview();
+        // Releasing Shift itself ends a keyboard resize too: the preview must not outlive it.
+        const bool shiftHeldOrReleased =
+            rgn::BlockOf(Shift) == rgn::KeyBlock::Shift || KeyCode == int16_t(host::KeyCode::Shift);
+        if (shiftHeldOrReleased && m_gesture.RubberRegion) EndResizePreview();
         if (KeyCode == int16_t(host::KeyCode::Delete)) DeleteElement(m_select.SelectedElement);
     } catch (const core::RuntimeError&) {
         // As for a key down.

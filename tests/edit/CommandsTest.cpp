@@ -211,14 +211,14 @@ TEST_F(Commands, ShiftArrowsResizeBehindAPreviewThatTheReleaseRedraws) {
     EXPECT_EQ(Shot().pixels, released.pixels);
 }
 
-TEST_F(Commands, APressTakesAwayAPreviewThatShiftLeftUp) {
+TEST_F(Commands, ReleasingShiftFirstEndsThePreviewAndAClickMovesNoPoint) {
     TRGN& c = Map();
     c.PutSelectionBox(false);
     Select(c, 1);
     const gdi::Image start = Shot();
     KeyDown(VK_LSHIFT);
     KeyDown(VK_LEFT);
-    KeyUp(VK_LSHIFT); // Shift first: the preview stays
+    KeyUp(VK_LSHIFT); // Shift first: its release ends the preview at the new size
     KeyUp(VK_LEFT);
     EXPECT_NE(Shot().pixels, start.pixels);
     // A click on the first point's grip, without a drag, moves no point.
