@@ -15,8 +15,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace tools {
+class fData;
+}
 
 namespace rgn {
 
@@ -86,9 +91,8 @@ struct Viewport {
 
 struct ToolLink {
     bool ShowToolForm = false;
-    // Set by the Tools window while it is open: true refreshes the selected element's
-    // fields, false the hover element's status line.
-    std::function<void(bool bSelected)> Refresh;
+    bool AnimateScroll = false; // the Tools window's "Animation" option
+    std::shared_ptr<tools::fData> fTool; // the open Tools window
 };
 
 } // namespace rgn
