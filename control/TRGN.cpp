@@ -59,6 +59,7 @@ void TRGN::Terminate() {
     DestroySurface();
     m_guides = {};
     CloseToolWindow();
+    m_tool.closed = nullptr;
     m_layers.m_picBackground = nullptr;
     DropScrollBars();
 }

@@ -93,6 +93,7 @@ struct ToolLink {
     bool ShowToolForm = false;
     bool AnimateScroll = false; // the Tools window's "Animation" option
     std::shared_ptr<tools::fData> fTool; // the open Tools window
+    std::shared_ptr<tools::fData> closed; // unloaded by the user, freed on the next change
 };
 
 } // namespace rgn

@@ -33,6 +33,7 @@ void TRGN::PutShowToolForm(bool value) {
 }
 
 void TRGN::OpenToolWindow() {
+    m_tool.closed = nullptr;
     core::ResumeNext steps;
     auto window = std::make_shared<tools::fData>();
     m_tool.fTool = window;
@@ -145,7 +146,11 @@ void TRGN::fTool_Msg(int16_t& Index, ole::Variant& Value) {
         }
         int32_t selected = m_select.SelectedElement;
         switch (Index) {
-        case 0: PutShowToolForm(false); break;
+        case 0:
+            // The window is unloading itself; it goes after its unload has returned.
+            m_tool.closed = std::move(m_tool.fTool);
+            PutShowToolForm(false);
+            break;
         case 50: PutZoomFactor(Value.ToInt16() / 100.0); RedrawPicture(); break;
         case 61: ElementAt(selected)->PutCaption(Value.ToString()); RedrawPicture(); break;
         case 62: ElementAt(selected)->PutItemData(core::StrictInteger(Value.ToString())); RedrawPicture(); break;

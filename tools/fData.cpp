@@ -1,6 +1,12 @@
 #include "tools/fData.h"
 
+#include "hook/HookTypes.h"
 #include "panel/TRPano.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/ole/Binding.h"
+#include "platform/ole/ClassRegistry.h"
+#include "render/mAPIAndCallbacks.h"
 #include "platform/host/StdPicture.h"
 #include "platform/ole/Object.h"
 #include "spin/TSpin.h"
@@ -62,6 +68,25 @@ private:
 
 } // namespace
 
+// Hears m_tm's ThatTime late-bound, as TarnHook is reached only by ProgID; cut loose
+// when the timer is released.
+class fData::TimerSink final : public ole::Dispatch {
+public:
+    explicit TimerSink(fData& owner) : m_owner(&owner) {}
+    [[nodiscard]] const ole::MemberTable& Members() const override {
+        static const ole::MemberTable table(
+            u"TarnRegion", {ole::Method<&TimerSink::ThatTime>(u"ThatTime", hook::tTimerIds::kEvThatTime.id)});
+        return table;
+    }
+    void ThatTime() {
+        if (m_owner) m_owner->m_tm_ThatTime();
+    }
+    void Detach() { m_owner = nullptr; }
+
+private:
+    fData* m_owner;
+};
+
 fData::fData() : Form(u"fData") {
     SetCaption(u"Tools");
     SetBorderStyle(host::FormBorder::FixedToolWindow);
@@ -103,6 +128,10 @@ fData::fData() : Form(u"fData") {
         icon->SetPicture(imgS[0]->Picture());
     for (auto& [index, label] : lbl4) {
         const int16_t i = index;
+        host::Label* hot = label;
+        label->MouseMove = [this, i](int16_t, int16_t, float, float) { LabelHovered(i); };
+        label->MouseDown = [hot](int16_t, int16_t, float, float) { hot->SetForeColor(0xC0); };
+        label->MouseUp = [hot](int16_t, int16_t, float, float) { hot->SetForeColor(0xFF0000); };
         label->Click = [this, i] {
             if (i >= kFirstTitle) SectionClicked(int16_t(i - kFirstTitle));
             else if (i >= kFirstCommand) CommandClicked(i);
@@ -118,7 +147,9 @@ fData::fData() : Form(u"fData") {
     TPano1 = &AddControl(u"TarnRegion.TRPano", u"TPano1", {2760, 960, 420, 420});
 }
 
-fData::~fData() = default;
+fData::~fData() {
+    ReleaseTimer();
+}
 
 host::Label& fData::AddLabel(host::Container& where, std::u16string name, const host::TwipsRect& rect,
                              std::u16string caption, bool bold) {
@@ -247,6 +278,63 @@ void fData::OnLoad() {
 
 void fData::OnUnload(int16_t& /*cancel*/) {
     Send(0, int32_t(0));
+    ReleaseTimer();
+}
+
+void fData::LabelHovered(int16_t i) {
+    m_tm_ThatTime();
+    if (i == m_iHotLabel) return;
+    if (auto old = lbl4.find(m_iHotLabel); old != lbl4.end()) {
+        old->second->SetForeColor(ForeColor());
+        old->second->SetFontUnderline(false);
+    }
+    host::Label& label = *lbl4.at(i);
+    m_iHotLabel = i;
+    label.SetForeColor(0xFF0000);
+    label.SetFontUnderline(true);
+    const float dx = std::round((Width() - ScaleWidth()) / 2);
+    const float dy = std::round(Height() - ScaleHeight() - dx);
+    const int f = i >= kFirstTitle ? i - kFirstTitle : core::RoundToInt32(i / 100.0);
+    const host::Frame& frame = *fr1[size_t(f)];
+    const int32_t left = core::RoundToInt32((Left() + frame.Left() + label.Left() + dx) / kTwipsPerPixel);
+    const int32_t top = core::RoundToInt32((Top() + frame.Top() + label.Top() + dy) / kTwipsPerPixel);
+    m_rcHotLabel = {left, top, left + core::RoundToInt32(label.Width() / kTwipsPerPixel),
+                    top + core::RoundToInt32(label.Height() / kTwipsPerPixel)};
+    core::ResumeNext onError;
+    onError.Run([&] { SetTimerInterval(100); });
+}
+
+void fData::m_tm_ThatTime() {
+    if (!m_tm) return;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    if (rgn::PointInRect(m_rcHotLabel, cursor.x, cursor.y)) return;
+    if (auto hot = lbl4.find(m_iHotLabel); hot != lbl4.end()) {
+        hot->second->SetForeColor(lbl2[0]->ForeColor());
+        hot->second->SetFontUnderline(false);
+    }
+    m_iHotLabel = -1;
+    ReleaseTimer();
+}
+
+void fData::SetTimerInterval(int32_t interval) {
+    if (!m_tm) {
+        m_tm = ole::CreateObject(hook::kProgIdTimer);
+        m_tmSink = ole::MakeRef<TimerSink>(*this);
+        m_tmCookie = m_tm->Events()->Connect(ole::Ref<ole::Dispatch>(m_tmSink));
+    }
+    ole::CallMember(m_tm.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYPUT, {ole::Variant(interval)});
+}
+
+void fData::ReleaseTimer() {
+    if (!m_tm) return;
+    // A running timer keeps itself alive.
+    core::ResumeNext onError;
+    onError.Run([&] { SetTimerInterval(0); });
+    m_tm->Events()->Disconnect(m_tmCookie);
+    m_tmSink->Detach();
+    m_tmSink = nullptr;
+    m_tm = nullptr;
 }
 
 void fData::Send(int16_t index, ole::Variant value) {

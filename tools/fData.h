@@ -56,6 +56,9 @@ public:
     std::array<host::ControlSite*, 4> TSpin2{};
     host::ControlSite* TPano1 = nullptr;
 
+    // The highlighted command or title label: 0 at start, -1 after a highlight ended.
+    [[nodiscard]] int16_t HotLabel() const { return m_iHotLabel; }
+
     [[nodiscard]] TSpin& Spin1() const;
     [[nodiscard]] TSpin& Spin2(int i) const;
     [[nodiscard]] TRPano& Pano() const;
@@ -80,9 +83,21 @@ private:
     void ColorBoxClicked(int i);
     void PaletteMouse(int16_t button, float x, float y, bool release);
     [[nodiscard]] int32_t SelectedIndex() const;
+    // Label hover: a move over label i highlights it; the timer ends the highlight once
+    // the pointer has left the label's screen area.
+    void LabelHovered(int16_t i);
+    void m_tm_ThatTime();
+    void SetTimerInterval(int32_t interval);
+    void ReleaseTimer();
+    class TimerSink;
     host::Label& AddLabel(host::Container& where, std::u16string name, const host::TwipsRect& rect,
                           std::u16string caption, bool bold = false);
     std::vector<uint32_t> m_cookies;
+    int16_t m_iHotLabel = 0;
+    RECT m_rcHotLabel{};
+    ole::Ref<ole::Dispatch> m_tm; // TarnHook.tTimer while a label is highlighted
+    ole::Ref<TimerSink> m_tmSink;
+    uint32_t m_tmCookie = 0;
 };
 
 } // namespace tools

@@ -35,6 +35,9 @@ TEST_F(ToolWindowTest, GoldenColorsAndPositionClosed) {
     tools::fData& w = Window();
     Click(*w.lbl4.at(1000));
     Click(*w.imgS1[2]);
+    // The pointer leaves the titles, so their highlight ends.
+    MoveTo(OnScreen(*w.fr1[3], {-20, 0}));
+    Run(100);
     support::ExpectMatchesGolden(WindowShot(w), "tools_closed");
 }
 

@@ -91,6 +91,13 @@ protected:
         for (char c : text)
             Key(c, std::string(1, c));
     }
+    // Runs the loop through the next ms milliseconds of virtual time, a millisecond at a time.
+    void Run(int64_t ms) {
+        for (int64_t i = 0; i < ms; ++i) {
+            clock.Advance(1);
+            user::PumpMessages();
+        }
+    }
     void SelectInMap(TRGN& control, int32_t index) {
         bool repaint = true;
         control.SelectElement(index, repaint);

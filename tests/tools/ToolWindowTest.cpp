@@ -26,6 +26,30 @@ TEST_F(ToolWindowTest, ClosingAndOpeningASectionRestacksTheOthersAndFitsTheWindo
     EXPECT_FLOAT_EQ(w.Height(), endsBelowLast());
 }
 
+TEST_F(ToolWindowTest, TheHighlightMovesAtOnceAndEndsWithinOneTimerInterval) {
+    Open();
+    tools::fData& w = Window();
+    const host::Label& first = *w.lbl4.at(300);
+    const host::Label& second = *w.lbl4.at(301);
+    const OLE_COLOR normal = first.ForeColor();
+    MoveTo(OnScreen(first));
+    EXPECT_EQ(w.HotLabel(), 300);
+    EXPECT_EQ(first.ForeColor(), 0xFF0000u);
+    EXPECT_TRUE(first.Font()->Underline());
+    MoveTo(OnScreen(second));
+    EXPECT_EQ(w.HotLabel(), 301);
+    EXPECT_EQ(first.ForeColor(), normal);
+    EXPECT_FALSE(first.Font()->Underline());
+    EXPECT_TRUE(second.Font()->Underline());
+    MoveTo(OnScreen(*w.fr1[3], {-20, 0}));
+    Run(99);
+    EXPECT_EQ(w.HotLabel(), 301);
+    Run(1);
+    EXPECT_EQ(w.HotLabel(), -1);
+    EXPECT_EQ(second.ForeColor(), w.lbl2[0]->ForeColor());
+    EXPECT_FALSE(second.Font()->Underline());
+}
+
 TEST_F(ToolWindowTest, OutsideEditModeTheCommandsAndOptionsAreHidden) {
     TRGN& control = Open();
     control.PutEditMode(false);
