@@ -1,6 +1,6 @@
 #include "tools/fData.h"
 
-#include "hook/HookTypes.h"
+#include "hook/TimerTickSink.h"
 #include "panel/TRPano.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/RuntimeError.h"
@@ -67,25 +67,6 @@ private:
 };
 
 } // namespace
-
-// Hears m_tm's ThatTime late-bound, as TarnHook is reached only by ProgID; cut loose
-// when the timer is released.
-class fData::TimerSink final : public ole::Dispatch {
-public:
-    explicit TimerSink(fData& owner) : m_owner(&owner) {}
-    [[nodiscard]] const ole::MemberTable& Members() const override {
-        static const ole::MemberTable table(
-            u"TarnRegion", {ole::Method<&TimerSink::ThatTime>(u"ThatTime", hook::tTimerIds::kEvThatTime.id)});
-        return table;
-    }
-    void ThatTime() {
-        if (m_owner) m_owner->m_tm_ThatTime();
-    }
-    void Detach() { m_owner = nullptr; }
-
-private:
-    fData* m_owner;
-};
 
 fData::fData() : Form(u"fData") {
     SetCaption(u"Tools");
@@ -320,7 +301,7 @@ void fData::m_tm_ThatTime() {
 void fData::SetTimerInterval(int32_t interval) {
     if (!m_tm) {
         m_tm = ole::CreateObject(hook::kProgIdTimer);
-        m_tmSink = ole::MakeRef<TimerSink>(*this);
+        m_tmSink = ole::MakeRef<hook::TimerTickSink>([this] { m_tm_ThatTime(); });
         m_tmCookie = m_tm->Events()->Connect(ole::Ref<ole::Dispatch>(m_tmSink));
     }
     ole::CallMember(m_tm.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYPUT, {ole::Variant(interval)});

@@ -3,6 +3,7 @@
 // mouse, the selected element, the zoom) and five sections that close to their title,
 // "Colors", "Data", "Position", "Commands" and "Options". It edits nothing itself: every
 // action of the user becomes Msg(Index, Value), which the control carries out.
+#include "hook/TimerTickSink.h"
 #include "platform/host/CheckBox.h"
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
@@ -89,14 +90,13 @@ private:
     void m_tm_ThatTime();
     void SetTimerInterval(int32_t interval);
     void ReleaseTimer();
-    class TimerSink;
     host::Label& AddLabel(host::Container& where, std::u16string name, const host::TwipsRect& rect,
                           std::u16string caption, bool bold = false);
     std::vector<uint32_t> m_cookies;
     int16_t m_iHotLabel = 0;
     RECT m_rcHotLabel{};
     ole::Ref<ole::Dispatch> m_tm; // TarnHook.tTimer while a label is highlighted
-    ole::Ref<TimerSink> m_tmSink;
+    ole::Ref<hook::TimerTickSink> m_tmSink;
     uint32_t m_tmCookie = 0;
 };
 
