@@ -397,6 +397,7 @@ void fData::BuildPalette() {
 void fData::ColorBoxClicked(int i) {
     std::string tag = std::to_string(i);
     TPano1->Tag = std::u16string(tag.begin(), tag.end());
+    m_colorBefore = pic1[size_t(i)]->BackColor();
     int32_t box = int32_t(pic1[size_t(i)]->hWnd());
     int32_t client = int32_t(picColor->hWnd());
     int32_t zero = 0;
@@ -409,9 +410,12 @@ void fData::PaletteMouse(int16_t button, float x, float y, bool release) {
     if ((button & 1) == 0 || TPano1->Tag.empty()) return;
     const int i = TPano1->Tag[0] - u'0';
     const int32_t colour = picColor->Point(x, y);
-    // Outside the palette there is no colour: the box keeps its own and nothing is sent.
+    // Outside the palette there is no colour: a release there gives the box back the
+    // colour it had and sends nothing.
     if (colour < 0) {
-        if (release) Pano().HidePanel();
+        if (!release) return;
+        pic1[size_t(i)]->SetBackColor(m_colorBefore);
+        Pano().HidePanel();
         return;
     }
     pic1[size_t(i)]->SetBackColor(OLE_COLOR(colour));

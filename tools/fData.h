@@ -93,6 +93,7 @@ private:
     host::Label& AddLabel(host::Container& where, std::u16string name, const host::TwipsRect& rect,
                           std::u16string caption, bool bold = false);
     std::vector<uint32_t> m_cookies;
+    OLE_COLOR m_colorBefore = 0; // the picked box's colour when the palette dropped down
     int16_t m_iHotLabel = 0;
     RECT m_rcHotLabel{};
     ole::Ref<ole::Dispatch> m_tm; // TarnHook.tTimer while a label is highlighted

@@ -3,6 +3,7 @@
 // display, with its Tools window open, driven as a user drives it: pointer, buttons and
 // keys injected into the screen. The window's messages are recorded on their way to the
 // control; every test ends with the live counts where they started.
+#include "panel/TRPano.h"
 #include "platform/display/Display.h"
 #include "platform/user/Clock.h"
 #include "spin/TSpin.h"

@@ -6,6 +6,7 @@
 
 namespace {
 
+using support::kTwips;
 using tools_test::ToolWindowTest;
 
 TEST_F(ToolWindowTest, ClosingAndOpeningASectionRestacksTheOthersAndFitsTheWindow) {
@@ -48,6 +49,49 @@ TEST_F(ToolWindowTest, TheHighlightMovesAtOnceAndEndsWithinOneTimerInterval) {
     EXPECT_EQ(w.HotLabel(), -1);
     EXPECT_EQ(second.ForeColor(), w.lbl2[0]->ForeColor());
     EXPECT_FALSE(second.Font()->Underline());
+}
+
+// Screen pixels of a point in the palette's window.
+POINT InPalette(const tools::fData& w, POINT client) {
+    ClientToScreen(w.picColor->hWnd(), &client);
+    return client;
+}
+
+TEST_F(ToolWindowTest, AColourPickedForTheForeBoxWithNoSelectionIsTheControlsForeColour) {
+    TRGN& control = Open();
+    tools::fData& w = Window();
+    const OLE_COLOR elementFore = control.GetElements()->GetItem(ole::Variant(int32_t(1)))->GetForeColor();
+    Click(*w.pic1[0]);
+    ASSERT_TRUE(w.Pano().GetisVisible());
+    const int32_t expected = w.picColor->Point(60 * kTwips, 5 * kTwips);
+    MoveTo(InPalette(w, {60, 5}));
+    display::Headless()->Press();
+    user::PumpMessages();
+    display::Headless()->Release();
+    user::PumpMessages();
+    EXPECT_EQ(sent, (std::vector<int16_t>{99}));
+    EXPECT_EQ(control.GetForeColor(), OLE_COLOR(expected));
+    EXPECT_EQ(w.pic1[0]->BackColor(), OLE_COLOR(expected));
+    EXPECT_FALSE(w.Pano().GetisVisible());
+    EXPECT_EQ(control.GetElements()->GetItem(ole::Variant(int32_t(1)))->GetForeColor(), elementFore);
+}
+
+TEST_F(ToolWindowTest, ReleasingOutsideThePaletteKeepsTheBoxsColourAndSendsNothing) {
+    TRGN& control = Open();
+    SelectInMap(control, 1);
+    tools::fData& w = Window();
+    const OLE_COLOR before = w.pic1[1]->BackColor();
+    sent.clear();
+    Click(*w.pic1[1]);
+    MoveTo(InPalette(w, {60, 5}));
+    display::Headless()->Press();
+    user::PumpMessages();
+    MoveTo(InPalette(w, {60, 200}));
+    display::Headless()->Release();
+    user::PumpMessages();
+    EXPECT_EQ(sent, std::vector<int16_t>{});
+    EXPECT_EQ(w.pic1[1]->BackColor(), before);
+    EXPECT_EQ(control.GetElements()->GetItem(ole::Variant(int32_t(1)))->GetBackColor(), before);
 }
 
 TEST_F(ToolWindowTest, OutsideEditModeTheCommandsAndOptionsAreHidden) {
