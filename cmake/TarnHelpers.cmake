@@ -43,6 +43,8 @@ function(tarn_register_library)
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${R_LIBRARY}.tarnreg CONTENT "${content}")
   if(NOT R_NO_INSTALL)
+    # Installed, the library finds libtarnplat.so in its own folder.
+    set_target_properties(${R_TARGET} PROPERTIES INSTALL_RPATH "$ORIGIN")
     install(FILES ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${R_LIBRARY}.tarnreg DESTINATION lib/tarn)
     install(TARGETS ${R_TARGET} LIBRARY DESTINATION lib/tarn)
   endif()
