@@ -6,12 +6,10 @@
 //   <case>_kept_mb                  what the control holds afterwards: the elements' own data
 //   <case>_extra_mb                 the peak during the read beyond what was there before and is kept
 // Memory figures come from the process's resident set (VmRSS, VmHWM, reset before each read).
+#include "HostedMap.h"
 #include "platform/core/CodePage.h"
 #include "platform/display/Display.h"
-#include "platform/host/ControlSite.h"
-#include "platform/host/Form.h"
 #include "platform/ole/ClassRegistry.h"
-#include "platform/ole/Dispatch.h"
 
 #include <chrono>
 #include <cstdio>
@@ -67,41 +65,9 @@ void Print(const std::string& name, double value) {
     std::fflush(stdout);
 }
 
-// One control on its own form, closed by Close or at the end.
-class HostedMap {
-public:
-    HostedMap() : m_form(std::make_unique<host::Form>(u"fBench")) {
-        m_form->SetUserMode(true);
-        m_site = &m_form->AddControl(u"TarnRegion.TRGN", u"TRGN1", {0, 0, 3495, 1395});
-        m_form->Load();
-    }
-    ~HostedMap() { Close(); }
-
-    ole::Variant Call(DISPID id, uint16_t flags, std::vector<ole::Variant> args = {}) {
-        return ole::CallMember(m_site->Dispatch().Get(), id, flags, std::move(args));
-    }
-    // The arguments stay the caller's, as a host's own variables.
-    void Invoke(DISPID id, uint16_t flags, std::span<ole::Variant> args) {
-        ole::Variant result;
-        ole::ErrorInfo error;
-        if (FAILED(m_site->Dispatch()->Invoke(id, flags, args, &result, &error)))
-            throw error.ToRuntimeError();
-    }
-
-    void Close() {
-        if (!m_form) return;
-        m_form->Unload();
-        m_form.reset();
-    }
-
-private:
-    std::unique_ptr<host::Form> m_form;
-    host::ControlSite* m_site = nullptr;
-};
-
 // Measures one read: how long it takes and what it keeps and needs, then how long closing takes.
-void Measure(const std::string& name, double inputBytes, const std::function<void(HostedMap&)>& read) {
-    HostedMap map;
+void Measure(const std::string& name, double inputBytes, const std::function<void(bench::HostedMap&)>& read) {
+    bench::HostedMap map;
     ::malloc_trim(0); // what earlier steps freed goes back, so it is not counted as kept
     const double before = StatusBytes("VmRSS:");
     ResetPeak();
@@ -117,7 +83,7 @@ void Measure(const std::string& name, double inputBytes, const std::function<voi
 }
 
 void MeasureFile(const std::string& name, const std::filesystem::path& path) {
-    Measure(name, double(std::filesystem::file_size(path)), [&](HostedMap& map) {
+    Measure(name, double(std::filesystem::file_size(path)), [&](bench::HostedMap& map) {
         map.Call(kFileName, DISPATCH_PROPERTYPUT, {ole::Variant(core::Utf8ToWide(path.string()))});
         if (!map.Call(kFileRead, DISPATCH_METHOD).ToBool())
             std::fprintf(stderr, "%s: FileRead failed\n", name.c_str());
@@ -162,7 +128,7 @@ const std::pair<const char*, std::function<void(const std::filesystem::path& fol
          WriteFile(folder / "million.rgn", WriteMillionElements);
          std::u16string data;
          {
-             HostedMap source;
+             bench::HostedMap source;
              source.Call(kFileName, DISPATCH_PROPERTYPUT,
                          {ole::Variant(core::Utf8ToWide((folder / "million.rgn").string()))});
              source.Call(kFileRead, DISPATCH_METHOD);
@@ -172,7 +138,7 @@ const std::pair<const char*, std::function<void(const std::filesystem::path& fol
              data = out.ToString();
          }
          ole::Variant argument(std::move(data));
-         Measure("data_1m", double(argument.ToString().size() * sizeof(char16_t)), [&](HostedMap& map) {
+         Measure("data_1m", double(argument.ToString().size() * sizeof(char16_t)), [&](bench::HostedMap& map) {
              map.Invoke(kSetPLGData, DISPATCH_METHOD, std::span<ole::Variant>(&argument, 1));
          });
      }},

@@ -1,14 +1,11 @@
 // Polygon regions and point tests, ours against libX11's, on the same random data.
 // After Google Benchmark's table each comparison prints as "ratio <name> <ours/peer>".
+#include "Ratios.h"
 #include "X11RegionPeer.h"
 #include "platform/gdi/RegionApi.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <random>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -119,48 +116,11 @@ BENCHMARK(BM_XPolygonRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 BENCHMARK(BM_PtInRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_XPointInRegion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-// Prints the table as usual and keeps each benchmark's median time per iteration (or
-// its one time, when run without repetitions).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colour only on a terminal, so the ratio lines read cleanly in a pipe or a log.
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration))
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    // Repetitions of ours and the peer's interleave, so a change in the machine's load
-    // falls on both sides of a ratio; a flag given on the command line still wins.
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::vector<char*> args(argv, argv + argc);
-    args.insert(args.begin() + 1, interleave.data());
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     (void)TestData(); // generated before any timing
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const struct {
-        const char* name;
-        const char* ours;
-        const char* peer;
-    } ratios[] = {{"polygon_region_vs_x11", "BM_CreatePolygonRgn", "BM_XPolygonRegion"},
-                  {"pt_in_region_vs_x11", "BM_PtInRegion", "BM_XPointInRegion"}};
-    for (const auto& r : ratios) {
-        const auto ours = reporter.times.find(r.ours), peer = reporter.times.find(r.peer);
-        if (ours != reporter.times.end() && peer != reporter.times.end() && peer->second > 0)
-            std::printf("ratio %s %.3f\n", r.name, ours->second / peer->second);
-    }
-    return 0;
+    return bench::RunWithRatios(argc, argv,
+                                {{"polygon_region_vs_x11", "BM_CreatePolygonRgn", "BM_XPolygonRegion"},
+                                 {"pt_in_region_vs_x11", "BM_PtInRegion", "BM_XPointInRegion"}});
 }

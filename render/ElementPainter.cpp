@@ -19,20 +19,16 @@ HBRUSH SolidBrush(OLE_COLOR color) {
     return CreateBrushIndirect(&look);
 }
 
-void FrameElementRegion(HDC hdc, HRGN region, OLE_COLOR color) {
-    HBRUSH brush = SolidBrush(color);
-    FrameRgn(hdc, region, brush, 1, 1);
-    DeleteObject(brush);
+void PaintWith(HDC hdc, HRGN region, HBRUSH brush) {
+    gdi::ScopedSelect select(hdc, brush);
+    PaintRgn(hdc, region);
 }
 
 } // namespace
 
 void FillElementRegion(HDC hdc, HRGN region, OLE_COLOR color) {
     HBRUSH brush = SolidBrush(color);
-    {
-        gdi::ScopedSelect select(hdc, brush);
-        PaintRgn(hdc, region);
-    }
+    PaintWith(hdc, region, brush);
     DeleteObject(brush);
 }
 
@@ -41,11 +37,36 @@ ElementPainter::ElementPainter(HDC hdc, const host::StdFont& font) : m_hdc(hdc),
 ElementPainter::~ElementPainter() {
     UseTurnedFont(false);
     if (m_turnedFont) DeleteObject(m_turnedFont);
+    for (const auto& [color, brush] : m_brushes)
+        DeleteObject(brush);
+    m_measureFont.reset();
+    if (m_measureDc) DeleteDC(m_measureDc);
+}
+
+HBRUSH ElementPainter::BrushOf(OLE_COLOR color) {
+    // NOTE: a brush per element per paint burnt through the brush table's slots (each
+    // retires after 256 uses) in a few thousand repaints of a big map; elements share
+    // few colours, so one brush per colour per pass is enough.
+    auto [at, added] = m_brushes.try_emplace(color, 0);
+    if (added) at->second = SolidBrush(color);
+    return at->second;
+}
+
+SIZE ElementPainter::Measure(const std::u16string& caption) {
+    // What host::MeasureText answers, through one DC and font kept for the pass.
+    if (!m_measureDc) {
+        m_measureDc = CreateCompatibleDC(0);
+        m_measureFont.emplace(m_measureDc, m_font);
+    }
+    SIZE size{};
+    const std::string ansi = core::WideToAnsi(caption);
+    GetTextExtentPoint32A(m_measureDc, ansi.c_str(), int(ansi.size()), &size);
+    return size;
 }
 
 void ElementPainter::Paint(const ElementLook& element) {
-    FillElementRegion(m_hdc, element.region, element.BackColor);
-    FrameElementRegion(m_hdc, element.region, element.BorderColor);
+    PaintWith(m_hdc, element.region, BrushOf(element.BackColor));
+    FrameRgn(m_hdc, element.region, BrushOf(element.BorderColor), 1, 1);
     RECT box;
     if (GetRgnBox(element.region, &box) == ERROR) return;
     SetBkColor(m_hdc, COLORREF(TranslateColor(element.BackColor)));
@@ -54,7 +75,7 @@ void ElementPainter::Paint(const ElementLook& element) {
 }
 
 void ElementPainter::DrawCaption(const RECT& box, const std::u16string& caption) {
-    const SIZE measured = host::MeasureText(m_font, caption);
+    const SIZE measured = Measure(caption);
     const double tppX = host::Screen::TwipsPerPixelX();
     const double tppY = host::Screen::TwipsPerPixelY();
     const CaptionPlacement place = PlaceCaption(box, {measured.cx * tppX, measured.cy * tppY, tppX, tppY});

@@ -5,10 +5,13 @@
 // made one after another on the same DC share nothing: each element paints over the
 // ones before it.
 #include "platform/gdi/GdiTypes.h"
+#include "platform/host/FontScope.h"
 #include "platform/host/StdFont.h"
 #include "platform/ole/Types.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace rgn {
 
@@ -24,7 +27,8 @@ struct ElementLook {
 
 // One pass over one DC. The turned font is made the first time a vertical caption needs
 // it and is selected only while captions are vertical; the font it displaced goes back
-// and the turned font is deleted when the painter goes.
+// and the turned font is deleted when the painter goes, with the brushes of the pass
+// and the DC and font that measure captions.
 class [[nodiscard]] ElementPainter {
 public:
     // font measures every caption and is the source of the turned font.
@@ -37,6 +41,8 @@ public:
     void Paint(const ElementLook& element);
 
 private:
+    HBRUSH BrushOf(OLE_COLOR color);
+    [[nodiscard]] SIZE Measure(const std::u16string& caption);
     void DrawCaption(const RECT& box, const std::u16string& caption);
     void UseTurnedFont(bool turned);
 
@@ -45,6 +51,9 @@ private:
     HFONT m_turnedFont = 0;
     HGDIOBJ m_keptFont = 0;
     bool m_turnedSelected = false;
+    std::unordered_map<OLE_COLOR, HBRUSH> m_brushes; // solid, one per colour
+    HDC m_measureDc = 0;
+    std::optional<host::FontScope> m_measureFont;
 };
 
 // PaintRgn with a solid brush of the colour as stored; the brush goes before it returns.

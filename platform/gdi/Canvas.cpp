@@ -1,8 +1,11 @@
 #include "platform/gdi/Canvas.h"
 
 #include "platform/gdi/Mix.h"
+#include "platform/gdi/RegionPriv.h"
+#include "platform/gdi/Stroke.h"
 
 #include <algorithm>
+#include <span>
 
 namespace gdi {
 
@@ -89,14 +92,53 @@ RECT Canvas::ClipBoxInDc() const {
     return RECT{box.Left - o.X, box.Top - o.Y, box.Right - o.X, box.Bottom - o.Y};
 }
 
-void Canvas::Fill(Region shape, const Paint& paint) const {
+void Canvas::Fill(const Region& shape, const Paint& paint) const {
     if (paint.kind == Paint::Kind::Nothing || m_clip.IsEmpty()) return;
-    shape.Offset(m_dc->origin.X, m_dc->origin.Y);
-    PaintArea(m_surface, shape.Intersect(m_clip), paint);
+    const POINTAPI o = m_dc->origin;
+    // A shape inside a one-box clip at the surface's own origin is painted as it stands,
+    // without the copy and the intersection that cost a tenth of a map's repaint.
+    if (o.X == 0 && o.Y == 0 && m_clip.BoxCount() == 1) {
+        const RECT clip = m_clip.Box(), box = shape.Box();
+        if (box.Left >= clip.Left && box.Top >= clip.Top && box.Right <= clip.Right &&
+            box.Bottom <= clip.Bottom) {
+            PaintArea(m_surface, shape, paint);
+            return;
+        }
+    }
+    Region moved = shape;
+    moved.Offset(o.X, o.Y);
+    PaintArea(m_surface, moved.Intersect(m_clip), paint);
+}
+
+void Canvas::FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const {
+    // NOTE: a solid copy paints a pixel the same however often it is covered, so within a
+    // one-box clip the boxes go straight to the pixels; making a region of a caption's ink
+    // first (sorting and merging its boxes) took a quarter of a map's repaint.
+    if (paint.kind != Paint::Kind::Solid || paint.rop2 != R2_COPYPEN || m_clip.BoxCount() != 1) {
+        Fill(RegionFromRects(boxes), paint);
+        return;
+    }
+    const RECT clip = m_clip.Box();
+    const POINTAPI o = m_dc->origin;
+    for (const RECT& b : boxes) {
+        const int64_t left = std::max<int64_t>(int64_t(b.Left) + o.X, clip.Left);
+        const int64_t right = std::min<int64_t>(int64_t(b.Right) + o.X, clip.Right);
+        const int64_t top = std::max<int64_t>(int64_t(b.Top) + o.Y, clip.Top);
+        const int64_t bottom = std::min<int64_t>(int64_t(b.Bottom) + o.Y, clip.Bottom);
+        if (left >= right) continue;
+        for (int64_t y = top; y < bottom; ++y) {
+            uint32_t* row = m_surface.Row(int32_t(y));
+            std::fill(row + left, row + right, paint.pixel);
+        }
+    }
 }
 
 void PaintArea(const Surface& surface, const Region& area, const Paint& paint) {
-    area.ForEachBox([&](const RECT& box) {
+    int count = 0;
+    const pixman_box32_t* boxes =
+        pixman_region32_rectangles(const_cast<pixman_region32_t*>(RegionPriv::Pixman(area)), &count);
+    for (const pixman_box32_t& b : std::span(boxes, size_t(count))) {
+        const RECT box{b.x1, b.y1, b.x2, b.y2};
         for (int32_t y = box.Top; y < box.Bottom; ++y) {
             uint32_t* row = surface.Row(y);
             switch (paint.kind) {
@@ -124,7 +166,7 @@ void PaintArea(const Surface& surface, const Region& area, const Paint& paint) {
                 break;
             }
         }
-    });
+    }
 }
 
 } // namespace gdi

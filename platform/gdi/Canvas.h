@@ -6,6 +6,7 @@
 #include "platform/gdi/Region.h"
 
 #include <optional>
+#include <vector>
 
 namespace gdi {
 
@@ -48,7 +49,9 @@ public:
     [[nodiscard]] const Region& Clip() const { return m_clip; }
 
     // Paints `shape` (DC coordinates) within the clip.
-    void Fill(Region shape, const Paint& paint) const;
+    void Fill(const Region& shape, const Paint& paint) const;
+    // Paints the union of the boxes (DC coordinates, empty ones skipped) within the clip.
+    void FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const;
 
 private:
     Canvas(DeviceContext& dc, const Surface& surface, Region clip)

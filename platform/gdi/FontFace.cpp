@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace gdi {
@@ -57,18 +59,54 @@ FontFace::FontFace(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 
 FontFace::~FontFace() = default;
 
+namespace {
+
+// What the em height of a file's faces depends on, read once per file: a caption
+// measured per element per paint reopened the file every time, a quarter of a repaint.
+struct FileUnits {
+    int32_t unitsPerEm = 0;
+    VerticalUnits cell{};
+};
+
+std::optional<FileUnits> UnitsOf(const FontFile& file) {
+    static std::map<std::pair<std::string, int>, std::optional<FileUnits>> known;
+    const auto key = std::pair{file.path, file.index};
+    if (auto found = known.find(key); found != known.end()) return found->second;
+    std::optional<FileUnits> units;
+    FT_Face face = nullptr;
+    if (FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0) {
+        units = FileUnits{face->units_per_EM > 0 ? face->units_per_EM : 2048, CellUnits(face)};
+        FT_Done_Face(face);
+    }
+    return known.emplace(key, units).first->second;
+}
+
+// The faces last asked for stay alive after their fonts are deleted, with their glyphs:
+// text drawn through a font made for one call finds them again.
+std::shared_ptr<const FontFace> KeptRecent(std::shared_ptr<const FontFace> face) {
+    constexpr size_t kKept = 32;
+    static std::deque<std::shared_ptr<const FontFace>> recent;
+    const auto at = std::find(recent.begin(), recent.end(), face);
+    if (at != recent.end())
+        recent.erase(at);
+    else if (recent.size() == kKept)
+        recent.pop_back();
+    recent.push_front(face);
+    return face;
+}
+
+} // namespace
+
 std::shared_ptr<const FontFace> FontFace::ForLogFont(const LOGFONTA& logFont) {
     const bool bold = logFont.lfWeight >= 600, italic = logFont.lfItalic != 0;
     // Face names are ANSI text; fontconfig speaks UTF-8.
     const std::string family = core::WideToUtf8(core::AnsiToWide(logFont.lfFaceName));
     const FontFile file = MatchFontFile(family, bold, italic);
     if (file.path.empty() || !Library()) return nullptr;
-
-    auto impl = std::make_unique<Impl>();
-    if (FT_New_Face(Library(), file.path.c_str(), file.index, &impl->face) != 0) return nullptr;
-    FT_Face face = impl->face;
-    const int32_t upem = face->units_per_EM > 0 ? face->units_per_EM : 2048;
-    const VerticalUnits cell = CellUnits(face);
+    const std::optional<FileUnits> units = UnitsOf(file);
+    if (!units) return nullptr;
+    const int32_t upem = units->unitsPerEm;
+    const VerticalUnits cell = units->cell;
     auto cellHeight = [&](int32_t ppem) {
         return Scale(cell.ascent, ppem, upem) + Scale(cell.descent, ppem, upem);
     };
@@ -76,8 +114,11 @@ std::shared_ptr<const FontFace> FontFace::ForLogFont(const LOGFONTA& logFont) {
 
     static std::map<std::tuple<std::string, int, int32_t, bool, bool>, std::weak_ptr<const FontFace>> cache;
     const auto key = std::tuple{file.path, file.index, ppem, bold, italic};
-    if (auto shared = cache[key].lock()) return shared;
+    if (auto shared = cache[key].lock()) return KeptRecent(std::move(shared));
 
+    auto impl = std::make_unique<Impl>();
+    if (FT_New_Face(Library(), file.path.c_str(), file.index, &impl->face) != 0) return nullptr;
+    FT_Face face = impl->face;
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(ppem)) != 0) return nullptr;
     impl->emboldenGlyphs = bold && !file.bold;
     impl->slantGlyphs = italic && !file.italic;
@@ -101,7 +142,7 @@ std::shared_ptr<const FontFace> FontFace::ForLogFont(const LOGFONTA& logFont) {
     created->m_metrics = m;
     created->m_family = file.family;
     cache[key] = created;
-    return created;
+    return KeptRecent(std::move(created));
 }
 
 const Glyph& FontFace::GlyphOf(char32_t code) const {

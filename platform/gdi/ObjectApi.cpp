@@ -163,7 +163,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
     if (cx > kMaxBitmapSide || cy > kMaxBitmapSide || int64_t(cx) * cy > kMaxBitmapPixels) return 0;
     try {
         return Objects::Get()
-            .bitmaps.Add(gdi::Bitmap{{}, cx, cy, std::vector<uint32_t>(size_t(cx) * size_t(cy), 0), 0})
+            .bitmaps.Add(gdi::Bitmap{{}, cx, cy, gdi::PixelBuffer(size_t(cx) * size_t(cy), 0), 0})
             .value_or(0);
     } catch (const std::bad_alloc&) {
         return 0;

@@ -42,7 +42,7 @@ Objects::Objects() {
     m_stock[DEFAULT_GUI_FONT] = fonts.Add(Font{kStock, StockFont(-11, FW_NORMAL), nullptr}).value();
     for (int i = 0; i < int(m_sysColorBrushes.size()); ++i)
         m_sysColorBrushes[size_t(i)] = brush(GetSysColor(i));
-    m_defaultBitmap = bitmaps.Add(Bitmap{kStock, 1, 1, std::vector<uint32_t>(1, 0), 0}).value();
+    m_defaultBitmap = bitmaps.Add(Bitmap{kStock, 1, 1, PixelBuffer(1, 0), 0}).value();
 }
 
 HGDIOBJ Objects::Stock(int index) const {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -43,11 +44,24 @@ struct Font {
     std::shared_ptr<const FontFace> face;
 };
 
+// Pixel rows start on a cache line (when the width allows): a row copy between two
+// bitmaps whose rows sat 16 bytes off a line ran at an eighth of memcpy's speed.
+template <class T> struct CacheLineAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlign{64};
+    CacheLineAllocator() = default;
+    template <class U> CacheLineAllocator(const CacheLineAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlign)); }
+    void deallocate(T* p, size_t) { ::operator delete(p, kAlign); }
+    friend bool operator==(const CacheLineAllocator&, const CacheLineAllocator&) { return true; }
+};
+using PixelBuffer = std::vector<uint32_t, CacheLineAllocator<uint32_t>>;
+
 struct Bitmap {
     ObjectHeader header;
     int32_t width = 1;
     int32_t height = 1;
-    std::vector<uint32_t> pixels;
+    PixelBuffer pixels;
     HDC selectedInto = 0; // a bitmap is selected into at most one DC
 
     [[nodiscard]] Surface View() { return {pixels.data(), width, height, width}; }

@@ -32,7 +32,10 @@ HBITMAP CreateBitmapFromImage(const Image& image) {
         image.pixels.size() != size_t(image.width) * size_t(image.height) ||
         int64_t(image.width) * image.height > kMaxPicturePixels)
         return 0;
-    return Objects::Get().bitmaps.Add(Bitmap{{}, image.width, image.height, image.pixels, 0}).value_or(0);
+    return Objects::Get()
+        .bitmaps
+        .Add(Bitmap{{}, image.width, image.height, PixelBuffer(image.pixels.begin(), image.pixels.end()), 0})
+        .value_or(0);
 }
 
 Image CaptureSurface(const Surface& surface, const RECT& area) {

@@ -1,12 +1,15 @@
 #include "platform/gdi/Region.h"
 
+#include "platform/gdi/RegionFrame.h"
 #include "platform/gdi/RegionPriv.h"
 #include "platform/gdi/ScanConvert.h"
+#include "platform/gdi/Stroke.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,10 +32,6 @@ const pixman_region32_t* Raw(const Region& region) {
 
 void Check(pixman_bool_t ok) {
     if (!ok) throw std::bad_alloc();
-}
-
-[[nodiscard]] int32_t Saturate(int64_t v) {
-    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
@@ -201,41 +200,73 @@ Region Region::Xor(const Region& other) const {
     return Subtract(other).Union(other.Subtract(*this));
 }
 
-Region Region::Dilated(int32_t dx, int32_t dy) const {
-    std::vector<pixman_box32_t> grown;
-    grown.reserve(size_t(BoxCount()));
+Region Region::HorizontallyEroded(int32_t w) const {
+    // Each row's runs are joined first (pixman keeps them apart, but a run split in two
+    // would lose its inner pixels), then shrunk by w at both ends: what stays has its w
+    // neighbours on either side inside.
+    std::vector<pixman_box32_t> kept;
+    kept.reserve(size_t(BoxCount()));
+    std::optional<RECT> run;
+    const auto keep = [&](const RECT& b) {
+        const int64_t left = int64_t(b.Left) + w, right = int64_t(b.Right) - w;
+        if (left < right) kept.push_back(pixman_box32_t{int32_t(left), b.Top, int32_t(right), b.Bottom});
+    };
     ForEachBox([&](const RECT& b) {
-        grown.push_back(pixman_box32_t{Saturate(int64_t(b.Left) - dx), Saturate(int64_t(b.Top) - dy),
-                                       Saturate(int64_t(b.Right) + dx), Saturate(int64_t(b.Bottom) + dy)});
+        if (run && run->Top == b.Top && run->Right == b.Left) {
+            run->Right = b.Right;
+            return;
+        }
+        if (run) keep(*run);
+        run = b;
     });
+    if (run) keep(*run);
     Region out;
     pixman_region32_fini(Raw(out));
-    Check(pixman_region32_init_rects(Raw(out), grown.data(), int(grown.size())));
+    Check(pixman_region32_init_rects(Raw(out), kept.data(), int(kept.size())));
     return out;
 }
 
+Region Region::VerticallyEroded(int32_t h) const {
+    // Row y stays when rows y - h .. y + h all hold it: the intersection of 2h + 1 copies
+    // moved by one row each, built by doubling so a tall frame costs log h intersections.
+    const RECT box = Box();
+    const int64_t rows = int64_t(h) * 2 + 1;
+    if (IsEmpty() || rows > int64_t(box.Bottom) - box.Top) return Region();
+    // cur holds row y when rows y .. y + span - 1 of this region all do.
+    Region cur = *this;
+    int64_t span = 1;
+    const auto widen = [&](int64_t by) {
+        // Only rows of cur at least `by` below the top can land on it; the rest would
+        // leave the 32-bit range.
+        Region moved = cur.Intersect(Region(RECT{INT32_MIN, int32_t(box.Top + by), INT32_MAX, box.Bottom}));
+        pixman_region32_translate(Raw(moved), 0, int32_t(-by));
+        cur = cur.Intersect(moved);
+        span += by;
+    };
+    while (span * 2 <= rows)
+        widen(span);
+    if (span < rows) widen(rows - span);
+    pixman_region32_translate(Raw(cur), 0, h);
+    return cur;
+}
+
 Region Region::Frame(int32_t w, int32_t h) const {
-    // A pixel is on the frame when the region's complement, spread by w columns or by
-    // h rows, reaches it. Spreading a set of boxes is spreading each box, so this is exact.
+    // A pixel is off the frame when its w neighbours left and right and its h neighbours
+    // up and down are all inside; the frame is the rest of the region. Pixels past the
+    // 32-bit range belong to no region, so they count as outside.
+    // NOTE: eroding the bands directly replaced spreading the complement's boxes, which
+    // made pixman sort and merge heavily overlapping boxes for every frame.
     w = std::max(w, 0);
     h = std::max(h, 0);
     if (IsEmpty()) return Region();
-    const RECT box = Box();
-    const auto outsideWithin = [&](int32_t dx, int32_t dy) {
-        const Region around(RECT{Saturate(int64_t(box.Left) - dx), Saturate(int64_t(box.Top) - dy),
-                                 Saturate(int64_t(box.Right) + dx), Saturate(int64_t(box.Bottom) + dy)});
-        // Pixels past the 32-bit range belong to no region, so they count as outside too.
-        const Region rangeEnds =
-            Region(RECT{INT32_MIN, INT32_MIN, Saturate(int64_t(INT32_MIN) + dx), INT32_MAX})
-                .Union(Region(RECT{Saturate(int64_t(INT32_MAX) - dx), INT32_MIN, INT32_MAX, INT32_MAX}))
-                .Union(Region(RECT{INT32_MIN, INT32_MIN, INT32_MAX, Saturate(int64_t(INT32_MIN) + dy)}))
-                .Union(Region(RECT{INT32_MIN, Saturate(int64_t(INT32_MAX) - dy), INT32_MAX, INT32_MAX}));
-        return around.Subtract(*this).Dilated(dx, dy).Union(rangeEnds);
-    };
-    Region reach;
-    if (w > 0) reach = outsideWithin(w, 0);
-    if (h > 0) reach = reach.Union(outsideWithin(0, h));
-    return Intersect(reach);
+    if (h <= kThinFrameRows) {
+        // NOTE: one pass over the bands; the erosions below took 40 % of a map's repaint
+        // for its one-pixel frames.
+        return RegionFromRects(ThinFrameBoxes(*this, w, h));
+    }
+    Region inner = w > 0 ? HorizontallyEroded(w) : *this;
+    if (h > 0) inner = inner.Intersect(VerticallyEroded(h));
+    return Subtract(inner);
 }
 
 bool operator==(const Region& a, const Region& b) {

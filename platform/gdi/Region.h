@@ -59,8 +59,9 @@ private:
 
     // Box i of BoxCount(), in band order.
     [[nodiscard]] RECT BoxAt(int i) const;
-    // The union of every box grown by dx columns and dy rows on each side.
-    [[nodiscard]] Region Dilated(int32_t dx, int32_t dy) const;
+    // The pixels whose w neighbours left and right (h neighbours up and down) are all inside.
+    [[nodiscard]] Region HorizontallyEroded(int32_t w) const;
+    [[nodiscard]] Region VerticallyEroded(int32_t h) const;
 
     // A pixman_region32_t (its extents box and its data pointer), kept as bytes so that
     // users of regions need not see pixman; RegionPriv.h checks the size and opens it.

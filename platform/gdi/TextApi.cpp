@@ -71,23 +71,27 @@ void PaintRun(const Canvas& canvas, const gdi::TextRun& run, const Placement& at
     const UINT horizontal = at.align & TA_CENTER, vertical = at.align & TA_BASELINE;
     const int32_t refU = horizontal == TA_CENTER ? run.width / 2 : horizontal == TA_RIGHT ? run.width : 0;
     const int32_t refV = vertical == TA_BASELINE ? run.ascent : vertical == TA_BOTTOM ? run.height : 0;
+    // The clip cuts every box; an unordered clip rectangle holds nothing.
+    const auto clipped = [&](const RECT& r) {
+        if (!at.clip) return r;
+        const RECT& c = *at.clip;
+        return RECT{std::max(r.Left, c.Left), std::max(r.Top, c.Top), std::min(r.Right, c.Right),
+                    std::min(r.Bottom, c.Bottom)};
+    };
     std::vector<RECT> ink;
     ink.reserve(run.ink.size());
     for (const RECT& r : run.ink)
-        ink.push_back(Place(r, at.x, at.y, refU, refV, turns));
-    Region clip;
-    if (at.clip) clip = gdi::RegionFromRects({*at.clip});
-    auto clipped = [&](Region area) { return at.clip ? area.Intersect(clip) : area; };
+        ink.push_back(clipped(Place(r, at.x, at.y, refU, refV, turns)));
 
     gdi::Paint paint;
     paint.kind = gdi::Paint::Kind::Solid;
     if (dc.bkMode == OPAQUE) {
         paint.pixel = gdi::PixelFromColor(dc.bkColor);
-        const RECT cells = Place(RECT{0, 0, run.width, run.height}, at.x, at.y, refU, refV, turns);
-        canvas.Fill(clipped(gdi::RegionFromRects({cells})), paint);
+        canvas.FillBoxes({clipped(Place(RECT{0, 0, run.width, run.height}, at.x, at.y, refU, refV, turns))},
+                         paint);
     }
     paint.pixel = gdi::PixelFromColor(dc.textColor);
-    canvas.Fill(clipped(gdi::RegionFromRects(ink)), paint);
+    canvas.FillBoxes(ink, paint);
 }
 
 gdi::TextStyle StyleOf(const gdi::DeviceContext& dc) {

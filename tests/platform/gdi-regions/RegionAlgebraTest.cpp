@@ -177,10 +177,12 @@ TEST_F(RegionAlgebra, FramesLieInsideTheRegion) {
 
 TEST_F(RegionAlgebra, RandomFramesMatchTheNeighbourRule) {
     std::mt19937 rng(99);
-    std::uniform_int_distribution<int32_t> size(0, 4);
-    for (int i = 0; i < 200; ++i) {
+    // Small frames, and ones as wide or tall as the regions themselves.
+    std::uniform_int_distribution<int32_t> size(0, 4), large(0, 13);
+    for (int i = 0; i < 300; ++i) {
         const Region r = RandomRegion(rng);
-        const int32_t w = size(rng), h = size(rng);
+        auto& pick = i % 3 == 2 ? large : size;
+        const int32_t w = pick(rng), h = pick(rng);
         SCOPED_TRACE(testing::Message() << "case " << i << " frame " << w << "x" << h);
         const std::string expected = MaskOf(kWindow, [&](int32_t x, int32_t y) {
             if (!r.Contains(x, y)) return false;

@@ -3,6 +3,7 @@
 #include "tests/support/GdiFixture.h"
 
 #include <functional>
+#include <random>
 
 namespace gdi::test {
 namespace {
@@ -315,6 +316,87 @@ TEST_F(DrawingTest, BitBltCopiesOnlyWhatTheSourceHolds) {
     SelectObject(src, old);
     DeleteObject(pixels);
     DeleteDC(src);
+}
+
+// Copies of every kind (off either surface's edges, clipped, within one surface and
+// overlapping) against the rule pixel by pixel: destination pixel (u, v) inside the
+// rectangle, the clip and the surface takes source pixel (u - x + sx, v - y + sy) as it
+// was before the copy, when the source has that pixel.
+TEST_F(DrawingTest, CopiesMatchThePixelRuleOverRandomCases) {
+    HDC src = CreateCompatibleDC(dc);
+    HBITMAP pixels = CreateCompatibleBitmap(dc, 11, 9);
+    HGDIOBJ old = SelectObject(src, pixels);
+    std::mt19937 rng(20261222);
+    std::uniform_int_distribution<int> at(-6, 20), size(0, 18);
+    const auto scribble = [&](HDC target, int w, int h) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                SetPixel(target, x, y, COLORREF(rng() & 0xFFFFFF));
+    };
+    for (int i = 0; i < 300; ++i) {
+        scribble(dc, kSize, kSize);
+        scribble(src, 11, 9);
+        const bool within = i % 3 == 0;
+        HDC from = within ? dc : src;
+        const int fromW = within ? kSize : 11, fromH = within ? kSize : 9;
+        std::vector<COLORREF> before(size_t(fromW * fromH)), expected = Pixels();
+        for (int v = 0; v < fromH; ++v)
+            for (int u = 0; u < fromW; ++u)
+                before[size_t(v * fromW + u)] = GetPixel(from, u, v);
+        HRGN clip = i % 2 ? CreateRectRgn(at(rng), at(rng), at(rng), at(rng)) : 0;
+        const int x = at(rng), y = at(rng), cx = size(rng), cy = size(rng), sx = at(rng), sy = at(rng);
+        for (int v = std::max(y, 0); v < std::min(y + cy, kSize); ++v)
+            for (int u = std::max(x, 0); u < std::min(x + cx, kSize); ++u) {
+                const int fu = u - x + sx, fv = v - y + sy;
+                if ((!clip || PtInRegion(clip, u, v)) && fu >= 0 && fu < fromW && fv >= 0 && fv < fromH)
+                    expected[size_t(v * kSize + u)] = before[size_t(fv * fromW + fu)];
+            }
+        SelectClipRgn(dc, clip);
+        ASSERT_TRUE(BitBlt(dc, x, y, cx, cy, from, sx, sy, SRCCOPY));
+        SelectClipRgn(dc, 0);
+        ASSERT_EQ(Pixels(), expected)
+            << "case " << i << ": BitBlt(dc, " << x << ", " << y << ", " << cx << ", " << cy << ", "
+            << (within ? "dc" : "src") << ", " << sx << ", " << sy << ")";
+        if (clip) DeleteObject(clip);
+    }
+    SelectObject(src, old);
+    DeleteObject(pixels);
+    DeleteDC(src);
+}
+
+// Within a one-box clip, fills and thin frames go to the pixels without the region
+// algebra; a clip that leaves out one corner pixel takes the general path, so both must
+// paint the same everywhere else.
+TEST_F(DrawingTest, RegionsPaintTheSameThroughEitherClipPath) {
+    std::mt19937 rng(31);
+    std::uniform_int_distribution<int> at(-4, 20), vertices(3, 9), size(0, 3);
+    HRGN corner = CreateRectRgn(0, 0, kSize, kSize);
+    HRGN pixel = CreateRectRgn(kSize - 1, kSize - 1, kSize, kSize);
+    CombineRgn(corner, corner, pixel, RGN_DIFF);
+    HBRUSH black = CreateSolidBrush(kBlack), red = CreateSolidBrush(kRed);
+    for (int i = 0; i < 300; ++i) {
+        std::vector<POINTAPI> outline(size_t(vertices(rng)));
+        for (POINTAPI& p : outline)
+            p = {at(rng), at(rng)};
+        HRGN shape = CreatePolygonRgn(outline.data(), int(outline.size()), i % 2 ? WINDING : ALTERNATE);
+        const int w = size(rng), h = size(rng);
+        std::vector<COLORREF> shots[2];
+        for (int path = 0; path < 2; ++path) {
+            Clear(kWhite);
+            SelectClipRgn(dc, path ? corner : 0);
+            FillRgn(dc, shape, red);
+            FrameRgn(dc, shape, black, w, h);
+            SelectClipRgn(dc, 0);
+            shots[path] = Pixels();
+            shots[path].back() = kWhite;
+        }
+        ASSERT_EQ(shots[0], shots[1]) << "case " << i << " frame " << w << "x" << h;
+        DeleteObject(shape);
+    }
+    DeleteObject(black);
+    DeleteObject(red);
+    DeleteObject(pixel);
+    DeleteObject(corner);
 }
 
 TEST_F(DrawingTest, SelectedRegionClipsEveryCall) {

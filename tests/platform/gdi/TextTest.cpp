@@ -3,6 +3,9 @@
 #include "tests/support/GdiFixture.h"
 
 #include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace gdi::test {
 namespace {
@@ -150,6 +153,46 @@ TEST_F(TextTest, ClippingAndOpaqueRectangles) {
     });
     EXPECT_FALSE(ExtTextOutA(HDC(font), 0, 0, 0, nullptr, "a", 1, nullptr));
     DeleteObject(font);
+}
+
+// Text within a one-box clip goes straight to the pixels; under any other clip it goes
+// through a region. A clip that leaves out one far corner pixel takes the region path, so
+// both must paint the same everywhere else, for any text, place, turn and clip rectangle.
+TEST_F(TextTest, TextPaintsTheSameThroughEitherClipPath) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> at(-20, 100), letter(33, 126), length(0, 12), turn(0, 3);
+    HRGN corner = CreateRectRgn(0, 0, width, height);
+    HRGN pixel = CreateRectRgn(width - 1, height - 1, width, height);
+    CombineRgn(corner, corner, pixel, RGN_DIFF);
+    for (int i = 0; i < 200; ++i) {
+        std::string text(size_t(length(rng)), ' ');
+        for (char& c : text)
+            c = char(letter(rng));
+        const int x = at(rng), y = at(rng);
+        const RECT clip{at(rng), at(rng), at(rng), at(rng)};
+        const UINT options = (i % 2 ? ETO_CLIPPED : 0) | (i % 3 ? ETO_OPAQUE : 0);
+        const LONG escapement = 900 * turn(rng);
+        const int mode = i % 4 ? TRANSPARENT : OPAQUE;
+        std::vector<COLORREF> shots[2];
+        for (int path = 0; path < 2; ++path) {
+            Clear(kWhite);
+            SelectClipRgn(dc, path ? corner : 0);
+            HFONT font = MakeFont(-11, escapement);
+            WithFont(font, [&] {
+                SetBkMode(dc, mode);
+                ExtTextOutA(dc, x, y, options, &clip, text.c_str(), UINT(text.size()), nullptr);
+            });
+            DeleteObject(font);
+            SelectClipRgn(dc, 0);
+            shots[path] = Pixels();
+            shots[path].back() = kWhite;
+        }
+        ASSERT_EQ(shots[0], shots[1]) << "case " << i << ": \"" << text << "\" at " << x << "," << y
+                                      << " turn " << escapement << " clip " << clip.Left << "," << clip.Top
+                                      << "," << clip.Right << "," << clip.Bottom << " options " << options;
+    }
+    DeleteObject(pixel);
+    DeleteObject(corner);
 }
 
 TEST_F(TextTest, TheCurrentPositionMovesAlongTheText) {

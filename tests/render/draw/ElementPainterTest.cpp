@@ -106,13 +106,14 @@ TEST_F(ElementPainterTest, SelectsTheTurnedFontOnlyForTurnedCaptionsAndGivesTheD
     {
         rgn::ElementPainter painter(dc, font);
         painter.Paint(Plain(Rect(0, 0, 20, 100), u"Up"));
-        EXPECT_EQ(gdi::CountLiveObjects().fonts, fonts + 1) << "one turned font";
+        // The turned font, and the font that measures captions.
+        EXPECT_EQ(gdi::CountLiveObjects().fonts, fonts + 2) << "one turned font";
         painter.Paint(Plain(Rect(30, 0, 130, 20), u"Across"));
         EXPECT_EQ(GetTextAlign(dc), TA_LEFT | TA_TOP);
         const HGDIOBJ selected = SelectObject(dc, controlFont);
         EXPECT_EQ(selected, controlFont) << "a horizontal caption uses the DC's font";
         painter.Paint(Plain(Rect(140, 0, 160, 100), u"Up again"));
-        EXPECT_EQ(gdi::CountLiveObjects().fonts, fonts + 1) << "still one turned font per pass";
+        EXPECT_EQ(gdi::CountLiveObjects().fonts, fonts + 2) << "still one turned font per pass";
     }
     EXPECT_EQ(SelectObject(dc, controlFont), controlFont);
     EXPECT_EQ(gdi::CountLiveObjects().fonts, fonts);

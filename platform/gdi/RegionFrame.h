@@ -1,0 +1,19 @@
+#pragma once
+// Frames a few rows tall, made in one pass over a region's bands (Region::Frame's fast
+// path; internal to the drawing part).
+#include "platform/gdi/Region.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gdi {
+
+// The frames no taller than this go through ThinFrameBoxes: each band meets its neighbours
+// within h rows, so taller ones would cost in proportion to h squared per band.
+constexpr int32_t kThinFrameRows = 2;
+
+// The pixels of Region::Frame(w, h) for 0 <= h <= kThinFrameRows and w >= 0, as boxes in
+// band order that do not overlap.
+[[nodiscard]] std::vector<RECT> ThinFrameBoxes(const Region& region, int32_t w, int32_t h);
+
+} // namespace gdi
