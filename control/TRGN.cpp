@@ -60,7 +60,8 @@ void TRGN::Terminate() {
     DiscardRubberRegion();
     DestroySurface();
     m_guides = {};
-    // FIXME: the Tools window goes with its subsystem.
+    CloseToolWindow();
+    m_tool.closed = nullptr;
     m_layers.m_picBackground = nullptr;
     DropScrollBars();
 }
@@ -244,15 +245,6 @@ void TRGN::PutEnableEdit(bool value) {
     UpdateMenuState();
 }
 
-bool TRGN::GetShowToolForm() const {
-    return m_tool.ShowToolForm;
-}
-
-void TRGN::PutShowToolForm(bool value) {
-    m_tool.ShowToolForm = value;
-    // FIXME: opens or closes the Tools window once it exists; until then only the value is kept.
-    UpdateMenuState();
-}
 
 bool TRGN::GetSelectionBox() const {
     return m_props.SelectionBox;

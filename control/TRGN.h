@@ -102,7 +102,14 @@ private:
     void DrawHoverFrame(int32_t ElmIndex);
     // The window within the element's outline back to what a full repaint shows there.
     void RemoveHoverFrame(int32_t ElmIndex);
+
+    // The Tools window (tools/TRGNTools.cpp).
     void RefreshToolWindow(bool bSelected);
+    void OpenToolWindow();
+    void CloseToolWindow();
+    void fTool_Msg(int16_t& Index, ole::Variant& Value);
+    void AddElementByTool(PLG_TYPE kind);
+    void FitElementSide(int32_t size, eDirection direction);
 
     // The pointer (edit/TRGNPointer.cpp): the press, move and release handlers.
     [[nodiscard]] rgn::ViewMapping PointerMapping() const;

@@ -153,5 +153,5 @@ void TRGN::PutZoomFactor(double value) {
     m_props.ZoomFactor = value;
     RebuildRegions();
     PropertyChanged(u"ZoomFactor");
-    // FIXME: refreshes the Tools window's status once the window exists.
+    RefreshToolWindow(true);
 }

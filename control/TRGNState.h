@@ -15,8 +15,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace tools {
+class fData;
+}
 
 namespace rgn {
 
@@ -86,12 +91,9 @@ struct Viewport {
 
 struct ToolLink {
     bool ShowToolForm = false;
-    // Key presses scroll the selected element into view with animation; the Tools
-    // window sets it.
-    bool AnimateScroll = false;
-    // Set by the Tools window while it is open: true refreshes the selected element's
-    // fields, false the hover element's status line.
-    std::function<void(bool bSelected)> Refresh;
+    bool AnimateScroll = false; // the Tools window's "Animation" option
+    std::shared_ptr<tools::fData> fTool; // the open Tools window
+    std::shared_ptr<tools::fData> closed; // unloaded by the user, freed on the next change
 };
 
 } // namespace rgn

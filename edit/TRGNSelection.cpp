@@ -129,7 +129,3 @@ void TRGN::RemoveHoverFrame(int32_t ElmIndex) {
     Repaint(select);
     if (m_select.SelectedElement > 0) DrawMarks();
 }
-
-void TRGN::RefreshToolWindow(bool bSelected) {
-    if (m_tool.Refresh) m_tool.Refresh(bSelected);
-}

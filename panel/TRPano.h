@@ -8,6 +8,7 @@
 //
 // Showing and hiding, placing and the property bag are here (TRPano.cpp); the caption
 // bar, the border and the mouse gestures in TRPanoChrome.cpp.
+#include "hook/TimerTickSink.h"
 #include "panel/CRect.h"
 #include "panel/PanelRules.h"
 #include "panel/TRPanoInterface.h"
@@ -43,20 +44,6 @@ protected:
     void Resize() override;
 
 private:
-    // A late-bound sink of m_tm's ThatTime, pointing back here until released.
-    class TimerSink final : public ole::Dispatch {
-    public:
-        explicit TimerSink(TRPano& owner) : m_owner(&owner) {}
-        [[nodiscard]] const ole::MemberTable& Members() const override;
-        void ThatTime() {
-            if (m_owner) m_owner->HoverTick();
-        }
-        void Detach() { m_owner = nullptr; }
-
-    private:
-        TRPano* m_owner;
-    };
-
     // The client window and where it came from.
     struct HeldClient {
         HWND hWnd = 0;
@@ -132,7 +119,7 @@ private:
     HeldClient m_client;
     ole::Ref<panel::cDropDownToolWindow> m_tool;
     ole::Ref<ole::Dispatch> m_tm;
-    ole::Ref<TimerSink> m_tmSink;
+    ole::Ref<hook::TimerTickSink> m_tmSink;
     uint32_t m_tmCookie = 0;
     ole::EventSource<__TRPano> m_events{Table()};
 };

@@ -49,12 +49,6 @@ void InvertFrameOnScreen(const RECT& band) {
 
 } // namespace
 
-const ole::MemberTable& TRPano::TimerSink::Members() const {
-    static const ole::MemberTable table(
-        u"TarnRegion", {ole::Method<&TimerSink::ThatTime>(u"ThatTime", hook::tTimerIds::kEvThatTime.id)});
-    return table;
-}
-
 void TRPano::LayOutChrome() {
     const float b = float(m_eBorders) * 15;
     pCap.Move(b, b, std::abs(pBack.ScaleWidth() - 2 * b), pCap.Height());
@@ -265,7 +259,7 @@ void TRPano::HoverTick() {
 void TRPano::WatchHover(const char16_t* tag) {
     if (!m_tm) {
         m_tm = ole::CreateObject(hook::kProgIdTimer);
-        m_tmSink = ole::MakeRef<TimerSink>(*this);
+        m_tmSink = ole::MakeRef<hook::TimerTickSink>([this] { HoverTick(); });
         m_tmCookie = m_tm->Events()->Connect(ole::Ref<ole::Dispatch>(m_tmSink));
     }
     if (ole::CallMember(m_tm.Get(), hook::tTimerIds::kInterval.id, DISPATCH_PROPERTYGET).ToInt32() == 0)

@@ -33,26 +33,7 @@ ole::Ref<host::StdPicture> Picture(int16_t index, bool hover) {
 
 } // namespace
 
-// Hears m_tm's ThatTime late-bound, as TarnHook is reached only by ProgID. It holds its
-// control without a reference and is cut loose before the control goes.
-class TSpin::TimerSink final : public ole::Dispatch {
-public:
-    explicit TimerSink(TSpin& owner) : m_owner(&owner) {}
-    [[nodiscard]] const ole::MemberTable& Members() const override {
-        static const ole::MemberTable table(
-            u"TarnRegion", {ole::Method<&TimerSink::ThatTime>(u"ThatTime", hook::tTimerIds::kEvThatTime.id)});
-        return table;
-    }
-    void ThatTime() {
-        if (m_owner) m_owner->m_tm_ThatTime();
-    }
-    void Detach() { m_owner = nullptr; }
-
-private:
-    TSpin* m_owner;
-};
-
-TSpin::TSpin() : m_sink(ole::MakeRef<TimerSink>(*this)) {
+TSpin::TSpin() : m_sink(ole::MakeRef<hook::TimerTickSink>([this] { m_tm_ThatTime(); })) {
     txtZoom.SetAlignment(host::TextAlign::Centre);
     txtZoom.SetFont(host::StdFont(u"Sans", 8.25, false, 204));
     for (int16_t i : {0, 1}) {

@@ -6,6 +6,7 @@
 // ValueChanged, when a button is released or Enter is pressed. The buttons show a hover
 // picture while the pointer is over them. The timer that paces the repeats and watches
 // the hover is TarnHook's tTimer, reached by ProgID.
+#include "hook/TimerTickSink.h"
 #include "platform/host/Image.h"
 #include "platform/host/PictureBox.h"
 #include "platform/host/TextBox.h"
@@ -37,7 +38,6 @@ protected:
     void Terminate() override;
 
 private:
-    class TimerSink;
 
     [[nodiscard]] spin::SpinBounds Bounds() const {
         return {m_lMax, m_lMin, m_lStep};
@@ -87,6 +87,6 @@ private:
     uint8_t m_bAccel = 0;                                // repeat ticks before the fast pace
     ole::Ref<ole::Dispatch> m_tm;                        // TarnHook.tTimer; Tag says what it does
     uint32_t m_tmCookie = 0;
-    ole::Ref<TimerSink> m_sink;
+    ole::Ref<hook::TimerTickSink> m_sink;
     ole::EventSource<__TSpin> m_events{Table()};
 };

@@ -203,7 +203,7 @@ TEST_F(DemoEndToEnd, StartsWithTheSecondMapAsTheHeadlessScreenshotShowsIt) {
     run.ExpectCleanRun();
     EXPECT_EQ(run.Texts(0, "call"),
               (Texts{"FileName = " + Map("Test2.rgn"), "FileRead() -> True", "ZoomFactor = 2",
-                     "BackgroundPicture = (object)", "ShowToolForm = True", "Left -> 0", "Top -> 30",
+                     "BackgroundPicture = (object)", "Left -> 0", "Top -> 30",
                      "Move(0, 30, 15210, 10770) -> Empty"}));
     EXPECT_EQ(Differing(run.Shot(0), HeadlessShot(run, "1024x768")), 0) << "see " << run.Out();
     // The real window carries the form's caption, the program's name as its class and an icon.

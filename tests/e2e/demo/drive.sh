@@ -44,7 +44,11 @@ client=$(grep -o ' client=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
 IFS=, read -r cl ct cr cb <<<"$client"
 window=$(grep -o ' window=[-0-9,]*' "$log" | head -n1 | cut -d= -f2)
 IFS=, read -r _ wt wr _ <<<"$window"
-form=$(xdotool search --onlyvisible --classname "$(basename "$demo")" | head -n1)
+# The form, not its Tools window: the one titled "Demo" at start.
+form=
+for id in $(xdotool search --onlyvisible --classname "$(basename "$demo")"); do
+  [ "$(xdotool getwindowname "$id")" = Demo ] && form=$id && break
+done
 # The close box: at the right end of the caption bar, inside the frame.
 cx=$((wr - 14)) cy=$((wt + 12))
 
