@@ -220,6 +220,8 @@ private:
         Event([&] { display::Headless()->Press(user::MouseButton::Right); });
         SetWindowLongA(Control().hWnd(), GWL_WNDPROC, LONG(MenuChoice::previous));
         Event([&] { display::Headless()->Release(user::MouseButton::Right); });
+        // "Show Tool Form" opens the Tools window: closing it again must give back all it took.
+        if (Control().GetShowToolForm()) Event([&] { Control().PutShowToolForm(false); });
     }
     void Key() {
         static constexpr int kKeys[] = {VK_LEFT,   VK_RIGHT,  VK_UP,  VK_DOWN,  VK_DELETE,
