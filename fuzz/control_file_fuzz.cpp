@@ -117,9 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         wrote = session.Call(TRGNIds::kFileSave, {ole::Variant::ByRef(name)}).ToBool();
     });
     if (!wrote) Broken("FileSave answered False");
-    bool read = false;
-    Step([&] { read = session.Read(saved); });
-    if (!read) Broken("FileRead of the saved map answered False", first);
+    // The answers may differ (a faulty file reads False, its saved copy cleanly; a region
+    // that cannot be made reads False in both): what was read must come back the same.
+    Step([&] { session.Read(saved); });
     if (const std::u16string again = session.Data(); again != first)
         Broken("the saved map reads back otherwise", first, again);
     if (!MarkersEndRecordsOnly(first, session.Count())) return 0;
