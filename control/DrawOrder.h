@@ -10,6 +10,8 @@ class DrawOrder {
 public:
     [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(m_order.size()); }
     [[nodiscard]] const std::vector<int32_t>& TopToBottom() const { return m_order; }
+    // Moves on with every change, so what is derived from the order can tell it is stale.
+    [[nodiscard]] uint64_t Revision() const { return m_revision; }
 
     // A new element, index Count() + 1, goes on top.
     void AddOnTop();
@@ -24,6 +26,7 @@ public:
 
 private:
     std::vector<int32_t> m_order;
+    uint64_t m_revision = 0;
 };
 
 // An element index (selected, hovered, copied) after element `deleted` was removed: the
