@@ -3,9 +3,9 @@
 // the next copy of the off-screen surface.
 #include "control/ElementConvert.h"
 #include "control/TRGN.h"
-#include "model/ElementsRevision.h"
 #include "edit/HoverRules.h"
 #include "edit/SelectionMarks.h"
+#include "model/ElementsRevision.h"
 #include "platform/core/Rounding.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/ole/Array.h"
@@ -75,9 +75,10 @@ void TRGN::SetSelected(int32_t OldIndex, int32_t NewIndex) {
     RefreshToolWindow(true);
 }
 
-// NOTE: a full rebuild rather than incremental updates: it costs a few milliseconds at
-// 100 000 elements, once after a change, and every edit already repaints the picture
-// layer; the stamp sees every change however it was made, so no path can leave it stale.
+// NOTE: a full rebuild rather than incremental updates: the first hit test after a change
+// pays it once (40 ms at 100 000 elements, most of it reaching each element and its region),
+// and every edit already repaints the picture layer; the stamp moves with every change made
+// through the model or the control, so no path of theirs can leave the index stale.
 const rgn::HitIndex& TRGN::Hits() const {
     const rgn::MapStamp stamp{model::ElementsRevision(), m_store.Order.Revision(), m_store.Order.Count()};
     if (!m_store.Hits.MadeAt(stamp))
