@@ -73,6 +73,8 @@ private:
     // false when it needs a region that cannot be made (it then holds 0).
     bool AppendElement(rgn::ElementRecord record, const std::u16string& key);
     void RebuildRegions();
+    // The element's region anew from its points at the current zoom.
+    void RebuildRegion(_Element& element);
     void ClearElements();
     void FreeGripRegions();
     [[nodiscard]] ole::Ref<_Element> ElementAt(int32_t index) const;
@@ -97,6 +99,8 @@ private:
     // The selected element's marks on the window, as far as its clip lets them; the grips'
     // squares in grip order.
     std::vector<RECT> DrawMarks() const;
+    // SelectElement after its repaint: the selection, its marks and grips.
+    void MarkSelection(int32_t ElmIndex);
     // An element's outline in view pixels, owned by the caller.
     [[nodiscard]] HRGN ViewOutline(int32_t ElmIndex) const;
     void DrawHoverFrame(int32_t ElmIndex);
@@ -177,6 +181,24 @@ private:
 
     // Drawing (render/TRGNDraw.cpp, TRGNPaint.cpp, TRGNOverlay.cpp).
     void RebuildPictureLayer(ole::Ref<host::StdPicture> picture);
+    void PaintLayer(const RECT* area);
+    // The elements onto hdc in index order, all or those meeting area (clipped to it);
+    // the boxes of the regions painted, in that order.
+    std::vector<RECT> PaintElements(HDC hdc, const RECT* area);
+
+    // Repainting after one edit (render/TRGNRepaint.cpp). Each falls back to RedrawPicture
+    // when the layers are not in step with the elements.
+    // Element ElmIndex was added or changed: its region is rebuilt at the zoom and the
+    // area it was and is painted in is repainted. previews: view pixels of gesture marks
+    // on the window that go with the edit.
+    // False when it redrew the map whole.
+    bool RedrawChangedElement(int32_t ElmIndex, const RECT& previews = {});
+    // An element painted within `painted` was deleted (nullopt: not known where).
+    void RedrawDeletedArea(std::optional<RECT> painted, const RECT& marks);
+    [[nodiscard]] bool LayersInStep(int32_t count) const;
+    [[nodiscard]] RECT WindowMarksExtent(int32_t ElmIndex) const;
+    [[nodiscard]] RECT GesturePreviews() const;
+    void RepaintArea(const RECT& area, const RECT& marks);
     // Draw(False, False, True) when the control runs in a host at run time.
     void RedrawAtRunTime();
     void CreateSurface();

@@ -64,7 +64,7 @@ void TRGN::AddFromMenu(int16_t Index) {
         const int32_t added =
             CreateElement(rgn::MenuIndexToType(Index), rgn::NewElementCaption(m_store.ElementsCount), 0,
                           m_props.BackColor, m_props.ForeColor, m_props.ForeColor, ole::Variant(), u"");
-        if (added > 0) RedrawPicture();
+        if (added > 0) RedrawChangedElement(added);
     });
     m_events.Raise<&__TRGN::InsideMenuClick>(Index);
 }
@@ -113,7 +113,7 @@ void TRGN::PasteCopiedElement() {
     const ole::Ref<_Element> element = ElementAt(pasted);
     element->PutRegData(
         rgn::PointsVariant(rgn::ShiftPoints(rgn::PointsOf(element->GetRegData()), kind, rgn::kPasteOffset)));
-    RedrawPicture();
+    RedrawChangedElement(pasted);
     bool repaint = false;
     SelectElement(pasted, repaint);
 }

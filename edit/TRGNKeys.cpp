@@ -80,7 +80,8 @@ void TRGN::StartResizePreview() {
 void TRGN::EndResizePreview() {
     FrameRubberRegion();
     DiscardRubberRegion();
-    RedrawPicture();
+    // A map redrawn whole wipes the marks once more, as it did before.
+    if (RedrawChangedElement(m_select.SelectedElement)) return;
     bool repaint = false;
     SelectElement(m_select.SelectedElement, repaint);
 }

@@ -26,7 +26,7 @@ ole::Variant TRGN::ElementMove(int32_t& ElmIndex, int16_t& StepX, int16_t& StepY
     const std::vector<POINTAPI> points =
         rgn::ShiftPoints(rgn::PointsOf(element->GetRegData()), kind, {StepY, StepX});
     element->PutRegData(rgn::PointsVariant(points));
-    RedrawPicture();
+    RedrawChangedElement(ElmIndex);
     return {};
 }
 
@@ -45,7 +45,7 @@ ole::Variant TRGN::ElementResize(int32_t& ElmIndex, int16_t& Step, eDirection& D
     }
     element->PutRegData(rgn::PointsVariant(points));
     if (bRedraw)
-        RedrawPicture();
+        RedrawChangedElement(ElmIndex);
     else
         MoveResizePreview(points[0], points[1]);
     return {};

@@ -141,7 +141,7 @@ void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
             RefreshToolWindow(true);
             break;
         case rgn::ReleaseStep::StorePointEdit:
-            RedrawPicture();
+            RedrawChangedElement(m_select.SelectedElement);
             [[fallthrough]];
         case rgn::ReleaseStep::EndPointEdit:
             m_props.FindDotForRemove = false;
