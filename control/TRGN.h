@@ -38,7 +38,10 @@ public:
     [[nodiscard]] ole::EventSource<__TRGN>& Sinks() { return m_events; }
 
     // The stacking order, top first (what the pointer hit test walks).
-    [[nodiscard]] const std::vector<int32_t>& DrawOrder() const { return m_store.Order.TopToBottom(); }
+    [[nodiscard]] std::vector<int32_t> DrawOrder() const {
+        const std::span<const int32_t> order = m_store.Order.TopToBottom();
+        return {order.begin(), order.end()};
+    }
     // The regions of the selected element's grips, which the control owns.
     [[nodiscard]] const std::vector<HRGN>& GripRegions() const { return m_select.GripRegions; }
     // The context menu m_pop, its entries named as in the form.
