@@ -9,6 +9,7 @@
 #include "tools/fData.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace edit_test {
@@ -89,7 +90,7 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
     // The map filling the control, centred in a larger one (odd margins), scrolled in a
     // smaller one, zoomed in and out.
     const View views[] = {{{160, 120}, 1}, {{205, 167}, 1}, {{120, 90}, 2}, {{150, 110}, 1.5}, {{130, 100}, 0.5}};
-    for (uint32_t seed = 1; seed <= 10; ++seed) {
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
         std::mt19937 rng(seed);
         RandomMap random{rng};
         const View& view = views[seed % std::size(views)];
@@ -115,11 +116,22 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
             return POINT{random.Between(0, view.control.cx - 1), random.Between(0, view.control.cy - 1)};
         };
         const auto anElement = [&] { return random.Between(1, std::max(c.GetElementsCount(), 1)); };
-        for (int step = 0; step < 60; ++step) {
+        for (int step = 0; step < 80; ++step) {
             const std::u16string before = MapText(c);
             log->Take();
             std::string what;
-            switch (random.Between(0, 13)) {
+            // The centre of one of the selected element's grips; one is selected first.
+            const auto aGrip = [&]() -> std::optional<POINT> {
+                if (c.GetSelectedElement() == 0) {
+                    bool repaint = true;
+                    c.SelectElement(anElement(), repaint);
+                }
+                if (c.GripRegions().size() < 2) return std::nullopt;
+                RECT grip{};
+                GetRgnBox(c.GripRegions()[size_t(random.Between(0, int32_t(c.GripRegions().size()) - 1))], &grip);
+                return POINT{(grip.Left + grip.Right) / 2, (grip.Top + grip.Bottom) / 2};
+            };
+            switch (random.Between(0, 17)) {
             case 0: {
                 const Shape shape = random.Next();
                 what = "AddElement";
@@ -156,12 +168,10 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
                 break;
             }
             case 6:
-                if (c.GripRegions().size() > 1) {
-                    RECT grip{};
-                    GetRgnBox(c.GripRegions()[size_t(random.Between(0, int32_t(c.GripRegions().size()) - 1))], &grip);
-                    const POINT from{(grip.Left + grip.Right) / 2, (grip.Top + grip.Bottom) / 2};
+            case 15:
+                if (const std::optional<POINT> from = aGrip()) {
                     what = "grip drag";
-                    DragThrough({from, {from.x + random.Between(-15, 15), from.y + random.Between(-15, 15)}});
+                    DragThrough({*from, {from->x + random.Between(-15, 15), from->y + random.Between(-15, 15)}});
                 }
                 break;
             case 7: {
@@ -210,6 +220,29 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
                 c.EnsureVisible(index, animation);
                 break;
             }
+            case 14:
+                // Between two grips lies an edge, away from the grips' squares: the
+                // new-point marker shows there and the click adds the point.
+                if (const std::optional<POINT> a = aGrip(), b = aGrip(); a && b) {
+                    const POINT at{(a->x + b->x) / 2, (a->y + b->y) / 2};
+                    what = "new point";
+                    c.PutFindDotForAdd(true);
+                    MoveTo(at.x + random.Between(-1, 1), at.y + random.Between(-1, 1));
+                    MoveTo(at.x, at.y);
+                    Press();
+                    Release();
+                }
+                break;
+            case 16:
+            case 17:
+                if (const std::optional<POINT> at = aGrip(); at && !c.GetSelectionBox()) {
+                    what = "remove point";
+                    c.PutFindDotForRemove(true);
+                    MoveTo(at->x, at->y);
+                    Press();
+                    Release();
+                }
+                break;
             }
             // Some steps go unchecked, so that partial repaints also follow each other.
             if (random.Between(0, 2) == 0) continue;
@@ -230,6 +263,31 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
         c.PutShowToolForm(false);
         user::PumpMessages();
     }
+}
+
+// At zoom 1.5 a dragged point is stored to the nearest map pixel, which can lie a pixel
+// inside the outline the drag showed: that outline is wiped too, and an edit elsewhere
+// leaves a mark on the window far from it alone.
+TEST_F(PartialRepaint, AnEditWipesItsGesturesMarksAndPresentsNothingElse) {
+    TRGN& c = PlaceMap({200, 150}, kPicture, {{plgRectangle, {{10, 10}, {40, 40}}, u"Drag", 0x80FF80}});
+    c.PutZoomFactor(1.5);
+    c.RedrawPicture();
+    c.PutEditMode(true);
+    c.PutSelectionBox(false);
+    bool repaint = true;
+    c.SelectElement(1, repaint);
+    // The grip of point 1 lies at 60,60; 65 pixels are 43.3 map pixels, stored as 43.
+    DragThrough({{60, 60}, {62, 62}, {65, 65}});
+    ASSERT_EQ(PointsText(c, 1), "10,10 43,43");
+    const gdi::Image window = Shot();
+    c.RedrawPicture();
+    EXPECT_EQ(support::PixelDifference(window, Shot()), "");
+
+    const HDC screen = GetDC(c.hWnd());
+    SetPixel(screen, 180, 130, RGB(255, 0, 0));
+    ReleaseDC(c.hWnd(), screen);
+    ASSERT_TRUE(Add(c, plgRectangle, {{20, 60}, {30, 70}}, u"", 0xFFFFFF));
+    EXPECT_EQ(gdi::ColorFromPixel(Shot().At(180, 130)), RGB(255, 0, 0));
 }
 
 } // namespace
