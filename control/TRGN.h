@@ -202,6 +202,8 @@ private:
     [[nodiscard]] RECT WindowMarksExtent(int32_t ElmIndex) const;
     [[nodiscard]] RECT GesturePreviews() const;
     void RepaintArea(const RECT& area, const RECT& marks);
+    void SelectAfterEdit(int32_t ElmIndex);
+    void PresentAndMark(HRGN area, int32_t ElmIndex);
     // Draw(False, False, True) when the control runs in a host at run time.
     void RedrawAtRunTime();
     void CreateSurface();

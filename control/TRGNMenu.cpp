@@ -113,7 +113,10 @@ void TRGN::PasteCopiedElement() {
     const ole::Ref<_Element> element = ElementAt(pasted);
     element->PutRegData(
         rgn::PointsVariant(rgn::ShiftPoints(rgn::PointsOf(element->GetRegData()), kind, rgn::kPasteOffset)));
-    RedrawChangedElement(pasted);
+    if (RedrawChangedElement(pasted)) {
+        SelectAfterEdit(pasted);
+        return;
+    }
     bool repaint = false;
     SelectElement(pasted, repaint);
 }

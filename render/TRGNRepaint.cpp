@@ -85,6 +85,14 @@ void TRGN::RedrawDeletedArea(std::optional<RECT> painted, const RECT& marks) {
     RepaintArea(*painted, marks);
 }
 
+// SelectElement after an edit that repainted its area: the window shows the surface again
+// only where marks were.
+void TRGN::SelectAfterEdit(int32_t ElmIndex) {
+    BoxUnion marks;
+    marks.Add(Cut(WindowMarksExtent(0), {0, 0, m_layers.m_lViewWidth, m_layers.m_lViewHeight}));
+    PresentAndMark(marks.Region(), ElmIndex);
+}
+
 // The window pixels that hold marks now, in view pixels: the grips and the selected
 // element's box, the hover frame, and whatever marks the element ElmIndex (about to
 // change) carries within the box it was painted in.
@@ -155,10 +163,16 @@ void TRGN::RepaintArea(const RECT& area, const RECT& marks) {
     BoxUnion present;
     present.Add(inView);
     present.Add(Cut(marks, viewRect));
+    PresentAndMark(present.Region(), m_select.SelectedElement);
+}
+
+// The surface to the window within area, then the marks of ElmIndex selected, whole:
+// every mark the window held lies in area.
+void TRGN::PresentAndMark(HRGN area, int32_t ElmIndex) {
     {
-        const rgn::ClipScope clip(l.m_hDC, present.Region());
+        const rgn::ClipScope clip(m_layers.m_hDC, area);
         bool select = false;
         Repaint(select);
     }
-    MarkSelection(m_select.SelectedElement);
+    MarkSelection(ElmIndex);
 }

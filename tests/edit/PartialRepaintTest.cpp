@@ -187,8 +187,8 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
                 break;
             }
             case 9: {
-                const char* keys[] = {"ctrl+Left", "ctrl+Down", "Down", "Up", "Delete"};
-                what = keys[random.Between(0, 4)];
+                const char* keys[] = {"ctrl+Left", "ctrl+Down", "Down", "Up", "Delete", "ctrl+c", "ctrl+v"};
+                what = keys[random.Between(0, 6)];
                 support::HeadlessDriver(*display::Headless()).Key(what);
                 user::PumpMessages();
                 break;
@@ -266,8 +266,8 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
 }
 
 // At zoom 1.5 a dragged point is stored to the nearest map pixel, which can lie a pixel
-// inside the outline the drag showed: that outline is wiped too, and an edit elsewhere
-// leaves a mark on the window far from it alone.
+// inside the outline the drag showed: that outline is wiped too. Adding and pasting leave
+// a mark on the window far from them alone.
 TEST_F(PartialRepaint, AnEditWipesItsGesturesMarksAndPresentsNothingElse) {
     TRGN& c = PlaceMap({200, 150}, kPicture, {{plgRectangle, {{10, 10}, {40, 40}}, u"Drag", 0x80FF80}});
     c.PutZoomFactor(1.5);
@@ -283,11 +283,22 @@ TEST_F(PartialRepaint, AnEditWipesItsGesturesMarksAndPresentsNothingElse) {
     c.RedrawPicture();
     EXPECT_EQ(support::PixelDifference(window, Shot()), "");
 
+    ClickAt(30, 30);
+    support::HeadlessDriver keys(*display::Headless());
+    keys.Key("ctrl+c");
     const HDC screen = GetDC(c.hWnd());
     SetPixel(screen, 180, 130, RGB(255, 0, 0));
     ReleaseDC(c.hWnd(), screen);
     ASSERT_TRUE(Add(c, plgRectangle, {{20, 60}, {30, 70}}, u"", 0xFFFFFF));
-    EXPECT_EQ(gdi::ColorFromPixel(Shot().At(180, 130)), RGB(255, 0, 0));
+    EXPECT_EQ(gdi::ColorFromPixel(Shot().At(180, 130)), RGB(255, 0, 0)) << "after the add";
+    keys.Key("ctrl+v");
+    user::PumpMessages();
+    ASSERT_EQ(c.GetElementsCount(), 3);
+    ASSERT_EQ(c.GetSelectedElement(), 3) << "the pasted copy";
+    EXPECT_EQ(gdi::ColorFromPixel(Shot().At(180, 130)), RGB(255, 0, 0)) << "after the paste";
+    const gdi::Image pasted = Shot();
+    c.RedrawPicture();
+    EXPECT_EQ(support::PixelDifference(pasted, Shot()), "1 pixels from 180,130") << "only the mark differs";
 }
 
 } // namespace
