@@ -10,9 +10,7 @@ namespace rgn {
 class DrawOrder {
 public:
     [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(m_slots.size() - m_top); }
-    [[nodiscard]] std::span<const int32_t> TopToBottom() const {
-        return std::span(m_slots).subspan(m_top);
-    }
+    [[nodiscard]] std::span<const int32_t> TopToBottom() const { return std::span(m_slots).subspan(m_top); }
 
     // A new element, index Count() + 1, goes on top.
     void AddOnTop();

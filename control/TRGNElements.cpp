@@ -69,7 +69,8 @@ int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_
 bool TRGN::AddElement(PLG_TYPE& eType, std::u16string& eCaption, int32_t& eItemData, OLE_COLOR& eBackColor,
                       OLE_COLOR& eForeColor, OLE_COLOR& eBorderColor, ole::Variant& Data,
                       std::u16string& eKey) {
-    const int32_t added = CreateElement(eType, eCaption, eItemData, eBackColor, eForeColor, eBorderColor, Data, eKey);
+    const int32_t added =
+        CreateElement(eType, eCaption, eItemData, eBackColor, eForeColor, eBorderColor, Data, eKey);
     if (added <= 0) return false;
     RedrawChangedElement(added);
     return true;

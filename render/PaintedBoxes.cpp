@@ -59,7 +59,8 @@ void PaintedBoxes::Leave(int32_t index, const RECT& box) {
     }
     for (int32_t y = cells.top; y <= cells.bottom; ++y)
         for (int32_t x = cells.left; x <= cells.right; ++x)
-            if (const auto cell = m_cells.find(Key(x, y)); cell != m_cells.end()) EraseOne(cell->second, index);
+            if (const auto cell = m_cells.find(Key(x, y)); cell != m_cells.end())
+                EraseOne(cell->second, index);
 }
 
 void PaintedBoxes::MakeStale() {

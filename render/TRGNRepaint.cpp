@@ -4,8 +4,8 @@
 // wiped and drawn again. The pixels are those of a full RedrawPicture; when the layers
 // may not show what one would (a rebuild is due, drawing is off), it is one.
 #include "control/TRGN.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/gdi/Gdi.h"
 #include "render/ClipScope.h"
 
 #include <algorithm>
@@ -126,8 +126,9 @@ RECT TRGN::GesturePreviews() const {
     RECT box{};
     if (g.RubberRegion && GetRgnBox(g.RubberRegion, &box) != ERROR) extent = rgn::UnionBox(extent, box);
     if (g.MouseMode == rgn::MouseMode::NewPoint && g.MouseTarget == 1)
-        extent = rgn::UnionBox(extent, {g.LastPoint.X - rgn::kDotMarkerRadius, g.LastPoint.Y - rgn::kDotMarkerRadius,
-                                        g.LastPoint.X + rgn::kDotMarkerRadius, g.LastPoint.Y + rgn::kDotMarkerRadius});
+        extent = rgn::UnionBox(
+            extent, {g.LastPoint.X - rgn::kDotMarkerRadius, g.LastPoint.Y - rgn::kDotMarkerRadius,
+                     g.LastPoint.X + rgn::kDotMarkerRadius, g.LastPoint.Y + rgn::kDotMarkerRadius});
     if (g.MouseMode == rgn::MouseMode::ElementDrag) {
         extent = rgn::UnionBox(extent, g.DragStartBox);
         const int32_t dragged = m_select.SelectedElement;

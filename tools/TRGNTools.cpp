@@ -152,8 +152,14 @@ void TRGN::fTool_Msg(int16_t& Index, ole::Variant& Value) {
             PutShowToolForm(false);
             break;
         case 50: PutZoomFactor(Value.ToInt16() / 100.0); RedrawPicture(); break;
-        case 61: ElementAt(selected)->PutCaption(Value.ToString()); RedrawChangedElement(selected); break;
-        case 62: ElementAt(selected)->PutItemData(core::StrictInteger(Value.ToString())); RedrawChangedElement(selected); break;
+        case 61:
+            ElementAt(selected)->PutCaption(Value.ToString());
+            RedrawChangedElement(selected);
+            break;
+        case 62:
+            ElementAt(selected)->PutItemData(core::StrictInteger(Value.ToString()));
+            RedrawChangedElement(selected);
+            break;
         case 98:
         case 99: {
             if (Index == 98) PutBackColor(OLE_COLOR(Value.ToInt32()));
@@ -162,9 +168,18 @@ void TRGN::fTool_Msg(int16_t& Index, ole::Variant& Value) {
             Draw(rebuild, refresh, select);
             break;
         }
-        case 100: ElementAt(selected)->PutForeColor(OLE_COLOR(Value.ToInt32())); RedrawChangedElement(selected); break;
-        case 101: ElementAt(selected)->PutBackColor(OLE_COLOR(Value.ToInt32())); RedrawChangedElement(selected); break;
-        case 102: ElementAt(selected)->PutBorderColor(OLE_COLOR(Value.ToInt32())); RedrawChangedElement(selected); break;
+        case 100:
+            ElementAt(selected)->PutForeColor(OLE_COLOR(Value.ToInt32()));
+            RedrawChangedElement(selected);
+            break;
+        case 101:
+            ElementAt(selected)->PutBackColor(OLE_COLOR(Value.ToInt32()));
+            RedrawChangedElement(selected);
+            break;
+        case 102:
+            ElementAt(selected)->PutBorderColor(OLE_COLOR(Value.ToInt32()));
+            RedrawChangedElement(selected);
+            break;
         case 200: m_tool.AnimateScroll = Value.ToBool(); break;
         case 201: PutSelectionBox(Value.ToBool()); break;
         case 202: m_props.GridLinesMove = Value.ToBool(); break;

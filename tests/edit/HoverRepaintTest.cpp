@@ -25,7 +25,9 @@ protected:
     }
 
     // Empty when the window shows `expected`, else how many pixels differ and the first.
-    std::string DifferenceFrom(const gdi::Image& expected) { return support::PixelDifference(Shot(), expected); }
+    std::string DifferenceFrom(const gdi::Image& expected) {
+        return support::PixelDifference(Shot(), expected);
+    }
 };
 
 TEST_F(HoverRepaint, LeavingAnElementShowsWhatAFullRepaintShows) {

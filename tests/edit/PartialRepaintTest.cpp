@@ -89,7 +89,8 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
     };
     // The map filling the control, centred in a larger one (odd margins), scrolled in a
     // smaller one, zoomed in and out.
-    const View views[] = {{{160, 120}, 1}, {{205, 167}, 1}, {{120, 90}, 2}, {{150, 110}, 1.5}, {{130, 100}, 0.5}};
+    const View views[] = {
+        {{160, 120}, 1}, {{205, 167}, 1}, {{120, 90}, 2}, {{150, 110}, 1.5}, {{130, 100}, 0.5}};
     for (uint32_t seed = 1; seed <= 16; ++seed) {
         std::mt19937 rng(seed);
         RandomMap random{rng};
@@ -128,7 +129,8 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
                 }
                 if (c.GripRegions().size() < 2) return std::nullopt;
                 RECT grip{};
-                GetRgnBox(c.GripRegions()[size_t(random.Between(0, int32_t(c.GripRegions().size()) - 1))], &grip);
+                GetRgnBox(c.GripRegions()[size_t(random.Between(0, int32_t(c.GripRegions().size()) - 1))],
+                          &grip);
                 return POINT{(grip.Left + grip.Right) / 2, (grip.Top + grip.Bottom) / 2};
             };
             switch (random.Between(0, 17)) {
@@ -164,14 +166,18 @@ TEST_F(PartialRepaint, RandomEditsLeaveWhatAFullRedrawShows) {
                 const POINT from = somewhere();
                 const int32_t dx = random.Between(-25, 25), dy = random.Between(-25, 25);
                 what = "drag from " + std::to_string(from.x) + "," + std::to_string(from.y);
-                DragThrough({from, {from.x + 1, from.y}, {from.x + dx / 2, from.y + dy / 2}, {from.x + dx, from.y + dy}});
+                DragThrough({from,
+                             {from.x + 1, from.y},
+                             {from.x + dx / 2, from.y + dy / 2},
+                             {from.x + dx, from.y + dy}});
                 break;
             }
             case 6:
             case 15:
                 if (const std::optional<POINT> from = aGrip()) {
                     what = "grip drag";
-                    DragThrough({*from, {from->x + random.Between(-15, 15), from->y + random.Between(-15, 15)}});
+                    DragThrough(
+                        {*from, {from->x + random.Between(-15, 15), from->y + random.Between(-15, 15)}});
                 }
                 break;
             case 7: {

@@ -25,7 +25,9 @@ std::string Text(const RECT& r) {
 
 TEST(PaintedBoxes, TheGridFindsWhatAWalkOfEveryBoxFinds) {
     std::mt19937 rng(7);
-    const auto between = [&](int32_t low, int32_t high) { return std::uniform_int_distribution(low, high)(rng); };
+    const auto between = [&](int32_t low, int32_t high) {
+        return std::uniform_int_distribution(low, high)(rng);
+    };
     const auto box = [&] {
         // Mostly small, some empty, a few huge.
         const int32_t x = between(-600, 1400), y = between(-600, 1400);
