@@ -21,6 +21,8 @@ public:
     bool BringToFront(int32_t elmIndex);
     // After a whole map is read: the last element on top, element 1 at the bottom.
     void Reset(int32_t count);
+    // An order taken earlier from TopToBottom, as it was.
+    void Restore(std::vector<int32_t> topToBottom) { m_order = std::move(topToBottom); }
 
 private:
     std::vector<int32_t> m_order;

@@ -14,6 +14,8 @@
 #include "edit/CommandRules.h"
 #include "edit/GestureRules.h"
 #include "edit/GuideRules.h"
+#include "edit/UndoStep.h"
+#include "model/ElementWatcher.h"
 #include "platform/host/Menu.h"
 #include "platform/host/PictureBox.h"
 #include "render/ViewMapping.h"
@@ -25,7 +27,7 @@
 #include <span>
 #include <vector>
 
-class TRGN final : public _TRGN, private rgn::cScrollBarsEvents {
+class TRGN final : public _TRGN, private rgn::cScrollBarsEvents, private ElementWatcher {
 public:
     // The size the control has when it is placed anew, twips.
     static constexpr float kDefaultWidth = 3495;
@@ -158,6 +160,47 @@ private:
     void StartResizePreview();
     void EndResizePreview();
 
+    // Undo and redo (edit/TRGNUndo.cpp). A step gathers every change between the first
+    // OpenStep and the last CloseStep; an element's own setters open one of their own when
+    // none is open.
+    class StepScope {
+    public:
+        explicit StepScope(TRGN& control) : m_control(control) {}
+        ~StepScope() { m_control.CloseStep(); }
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        TRGN& m_control;
+    };
+    // Open for the scope's life; a key merges the step with the one before it when both
+    // carry it and nothing came between.
+    [[nodiscard]] StepScope RecordStep(std::optional<rgn::MergeKey> key = std::nullopt);
+    // A run of key presses on the selected element that undoes as one step.
+    [[nodiscard]] std::optional<rgn::MergeKey> KeyRunOf(int32_t kind) const;
+    void OpenStep(std::optional<rgn::MergeKey> key = std::nullopt);
+    void CloseStep() noexcept;
+    // The pointer's press opens the gesture's step and its release closes it.
+    void BeginGestureStep();
+    [[nodiscard]] StepScope EndGestureStep();
+    void ElementChanging(_Element& element) override;
+    void ElementChanged(_Element& element) override;
+    // The structural changes of the collection, as they happen; NoteInserted after the
+    // element is in, NoteRemoving before it goes.
+    void NoteInserted(const ole::Ref<_Element>& element, const std::u16string& key);
+    void NoteRemoving(int32_t ElmIndex);
+    void ForgetHistory();
+    void RebaseOpenStep();
+    // Brings the map to the step's "after" (forward) or "before" state; false, with nothing
+    // changed, when the collection no longer fits the step or a region cannot be made.
+    bool ApplyStep(const rgn::UndoStep& step, bool forward);
+    bool ApplyChange(const rgn::ElementChange& change, bool forward);
+    [[nodiscard]] bool RegionsCanBeMade(const rgn::UndoStep& step, bool forward) const;
+    // shownIndex: the selection as the host last heard of it.
+    void RestoreSelection(const ole::Ref<_Element>& wanted, int32_t shownIndex);
+    [[nodiscard]] ole::Ref<_Element> RefAt(int32_t index) const;
+    [[nodiscard]] int32_t IndexOf(const ole::Ref<_Element>& element) const;
+
     // The context menu (TRGNMenu.cpp).
     void BuildPopupMenu();
     void UpdateMenuState();
@@ -209,6 +252,10 @@ private:
     rgn::GuideLineStore m_guides;
     rgn::Viewport m_view;
     rgn::ToolLink m_tool;
+    rgn::UndoHistory<rgn::UndoStep> m_history;
+    rgn::UndoRecorder m_recorder;
+    bool m_gestureStep = false;  // a press opened a step that its release closes
+    bool m_implicitStep = false; // an element's setter opened the step
     host::Menu m_pop{u"m_pop", u"mPop"};
     std::array<host::Menu*, rgn::kMenuEntryCount> m_menuItems{};
     ole::EventSource<__TRGN> m_events{Table()};

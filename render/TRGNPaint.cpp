@@ -51,6 +51,7 @@ bool TRGN::RedrawElement(int32_t& ElmIndex) {
 
 bool TRGN::BringToFront(int32_t& ElmIndex) {
     if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return false;
+    const StepScope step = RecordStep();
     ole::Ref<_Element> element = ElementAt(ElmIndex);
     // A moved copy: the element's own region stays in picture pixels.
     const HRGN inView = CreateRectRgn(0, 0, 0, 0);

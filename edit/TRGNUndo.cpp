@@ -1,0 +1,242 @@
+// Undo and redo: the control records a step for every edit (a gesture, a key, a command, a
+// value set on an element) and takes the map back to either side of it through the same
+// routines the edits end with, so regions and picture are what the edit left.
+#include "control/ElementConvert.h"
+#include "control/Shape.h"
+#include "control/TRGN.h"
+#include "model/Element.h"
+#include "platform/core/RuntimeError.h"
+#include "platform/gdi/Gdi.h"
+
+namespace {
+
+// Holds the recorder off for the scope's life.
+class Applying {
+public:
+    explicit Applying(rgn::UndoRecorder& recorder) : m_recorder(recorder) { m_recorder.applying = true; }
+    ~Applying() { m_recorder.applying = false; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    rgn::UndoRecorder& m_recorder;
+};
+
+} // namespace
+
+TRGN::StepScope TRGN::RecordStep(std::optional<rgn::MergeKey> key) {
+    OpenStep(key);
+    return StepScope(*this);
+}
+
+std::optional<rgn::MergeKey> TRGN::KeyRunOf(int32_t kind) const {
+    return rgn::MergeKey{kind, RefAt(m_select.SelectedElement).Get()};
+}
+
+void TRGN::OpenStep(std::optional<rgn::MergeKey> key) {
+    m_recorder.Open(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement), key);
+}
+
+void TRGN::CloseStep() noexcept {
+    const std::optional<rgn::MergeKey> key = m_recorder.Key();
+    try {
+        if (std::optional<rgn::UndoStep> step =
+                m_recorder.Close(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement)))
+            m_history.Record(std::move(*step), key);
+    } catch (...) {
+        // NOTE: a step that cannot be kept (out of memory) would leave the history out of
+        // step with the map; it is forgotten instead.
+        m_history.Clear();
+    }
+}
+
+void TRGN::BeginGestureStep() {
+    if (std::exchange(m_gestureStep, true)) CloseStep();
+    OpenStep();
+}
+
+TRGN::StepScope TRGN::EndGestureStep() {
+    // A release without its press still records what it changes.
+    if (!std::exchange(m_gestureStep, false)) OpenStep();
+    return StepScope(*this);
+}
+
+void TRGN::ElementChanging(_Element& element) {
+    if (m_recorder.applying) return;
+    if (!m_recorder.IsOpen()) {
+        OpenStep();
+        m_implicitStep = true;
+    }
+    m_recorder.Modifying(element);
+}
+
+void TRGN::ElementChanged(_Element&) {
+    if (std::exchange(m_implicitStep, false)) CloseStep();
+}
+
+void TRGN::NoteInserted(const ole::Ref<_Element>& element, const std::u16string& key) {
+    WatchElement(*element, this);
+    if (m_recorder.IsOpen() && !m_recorder.applying)
+        m_recorder.Inserted(element, m_store.Elements->GetCount(),
+                            key.empty() ? std::nullopt : m_store.Elements->KeyAt(m_store.Elements->GetCount()));
+}
+
+void TRGN::NoteRemoving(int32_t ElmIndex) {
+    const ole::Ref<_Element> element = ElementAt(ElmIndex);
+    if (m_recorder.IsOpen() && !m_recorder.applying)
+        m_recorder.Removing(element, ElmIndex, m_store.Elements->KeyAt(ElmIndex));
+    WatchElement(*element, nullptr);
+}
+
+void TRGN::ForgetHistory() {
+    m_history.Clear();
+    RebaseOpenStep();
+}
+
+// An open step goes on from the map as it is now, with nothing gathered.
+void TRGN::RebaseOpenStep() {
+    if (m_recorder.IsOpen()) (void)m_recorder.Cut(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement));
+}
+
+ole::Ref<_Element> TRGN::RefAt(int32_t index) const {
+    return index > 0 ? m_store.Elements->GetItem(ole::Variant(index)) : nullptr;
+}
+
+int32_t TRGN::IndexOf(const ole::Ref<_Element>& element) const {
+    if (!element) return 0;
+    for (int32_t i = 1; i <= m_store.ElementsCount; ++i)
+        if (m_store.Elements->GetItem(ole::Variant(i)) == element) return i;
+    return 0;
+}
+
+bool TRGN::Undo() {
+    // What an open step gathered so far is an edit of its own, taken back first.
+    if (m_recorder.IsOpen())
+        if (std::optional<rgn::UndoStep> made =
+                m_recorder.Cut(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement)))
+            m_history.Record(std::move(*made), m_recorder.Key());
+    const rgn::UndoStep* step = m_history.NextUndo();
+    if (!step || !ApplyStep(*step, false)) return false;
+    m_history.Undone();
+    return true;
+}
+
+bool TRGN::Redo() {
+    const rgn::UndoStep* step = m_history.NextRedo();
+    if (!step || !ApplyStep(*step, true)) return false;
+    m_history.Redone();
+    return true;
+}
+
+bool TRGN::GetCanUndo() const {
+    return m_history.CanUndo();
+}
+
+bool TRGN::GetCanRedo() const {
+    return m_history.CanRedo();
+}
+
+ole::Variant TRGN::ClearUndo() {
+    ForgetHistory();
+    return {};
+}
+
+int32_t TRGN::GetUndoLimit() const {
+    return m_history.Limit();
+}
+
+void TRGN::PutUndoLimit(int32_t value) {
+    if (value < 0) core::Raise(core::kErrInvalidPropertyValue, u"TarnRegion", u"UndoLimit cannot be negative");
+    m_history.SetLimit(value);
+}
+
+bool TRGN::ApplyStep(const rgn::UndoStep& step, bool forward) {
+    if (!RegionsCanBeMade(step, forward)) return false;
+    const std::array<ole::Ref<_Element>, 3> held{RefAt(m_select.SelectedElement), RefAt(m_select.CopiedElement),
+                                                 RefAt(m_select.HoverElement)};
+    {
+        const Applying applying(m_recorder);
+        const size_t count = step.changes.size();
+        for (size_t done = 0; done < count; ++done) {
+            const rgn::ElementChange& change = step.changes[forward ? done : count - 1 - done];
+            if (ApplyChange(change, forward)) continue;
+            // Back to where the step started: the changes made are inverses of each other.
+            while (done-- > 0)
+                ApplyChange(step.changes[forward ? done : count - 1 - done], !forward);
+            return false;
+        }
+        if (step.orderChanged) m_store.Order.Restore(forward ? step.orderAfter : step.orderBefore);
+    }
+    // The selected, copied and hovered elements follow their elements; gone, they are none.
+    const int32_t shownIndex = m_select.SelectedElement;
+    m_select.SelectedElement = IndexOf(held[0]);
+    m_select.SelectedType = m_select.SelectedElement > 0 ? held[0]->GetItemType() : plgNothing;
+    m_select.CopiedElement = IndexOf(held[1]);
+    m_select.HoverElement = IndexOf(held[2]);
+    RedrawPicture();
+    RestoreSelection(forward ? step.selectedAfter : step.selectedBefore, shownIndex);
+    UpdateMenuState();
+    RefreshToolWindow(true);
+    RebaseOpenStep();
+    return true;
+}
+
+bool TRGN::ApplyChange(const rgn::ElementChange& change, bool forward) {
+    using Kind = rgn::ElementChange::Kind;
+    clElements& elements = *m_store.Elements;
+    const bool inserts = (change.kind == Kind::Insert) == forward;
+    if (change.kind == Kind::Modify) {
+        rgn::ApplyState(*change.element, forward ? change.after : change.before);
+    } else if (inserts) {
+        if (change.index < 1 || change.index > m_store.ElementsCount + 1) return false;
+        try {
+            elements.Insert(change.element, change.index, change.key);
+        } catch (const core::RuntimeError&) {
+            return false; // a host took its key meanwhile
+        }
+        ++m_store.ElementsCount;
+        rgn::ApplyState(*change.element, forward ? change.after : change.before);
+        WatchElement(*change.element, this);
+    } else {
+        if (change.index < 1 || change.index > m_store.ElementsCount || RefAt(change.index) != change.element)
+            return false;
+        const HRGN region = change.element->GetHandle();
+        if (region != 0 && !DeleteObject(region)) return false;
+        change.element->PutHandle(0);
+        WatchElement(*change.element, nullptr);
+        elements.Remove(ole::Variant(change.index));
+        --m_store.ElementsCount;
+    }
+    return true;
+}
+
+// Every element the step leaves in the map must get its region again at the current zoom.
+bool TRGN::RegionsCanBeMade(const rgn::UndoStep& step, bool forward) const {
+    using Kind = rgn::ElementChange::Kind;
+    for (const rgn::ElementChange& change : step.changes) {
+        if (change.kind == (forward ? Kind::Remove : Kind::Insert)) continue;
+        const rgn::ElementState& state = forward && change.kind != Kind::Remove ? change.after : change.before;
+        try {
+            const std::vector<POINTAPI> points = rgn::PointsOf(state.regData);
+            const rgn::RegionPlan plan = rgn::DescribeElementRegion(state.kind, points, m_props.ZoomFactor);
+            if (plan.shape == rgn::RegionShape::None) continue;
+            const HRGN region = BuildElementRegion(state.kind, points, m_props.ZoomFactor);
+            if (region == 0) return false;
+            DeleteObject(region);
+        } catch (const core::RuntimeError&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The step's selection comes back when its element is in the map; a host sees the one
+// SelectedChange that choosing it by hand would raise.
+void TRGN::RestoreSelection(const ole::Ref<_Element>& wanted, int32_t shownIndex) {
+    const int32_t target = IndexOf(wanted);
+    SetSelected(shownIndex, target);
+    m_select.SelectedElement = target;
+    m_select.SelectedType = target > 0 ? ElementAt(target)->GetItemType() : plgNothing;
+    bool repaint = false;
+    SelectElement(target, repaint);
+}
