@@ -191,13 +191,14 @@ private:
     void NoteRemoving(int32_t ElmIndex);
     void ForgetHistory();
     void RebaseOpenStep();
-    // Brings the map to the step's "after" (forward) or "before" state; false, with nothing
-    // changed, when the collection no longer fits the step or a region cannot be made.
+    // Brings the elements to the step's "after" (forward) or "before" state; false, with
+    // nothing changed, when the collection no longer fits the step or a region cannot be
+    // made. ShowAppliedStep then draws the map and selects `selection`.
     bool ApplyStep(const rgn::UndoStep& step, bool forward);
     bool ApplyChange(const rgn::ElementChange& change, bool forward);
     [[nodiscard]] bool RegionsCanBeMade(const rgn::UndoStep& step, bool forward) const;
     // shownIndex: the selection as the host last heard of it.
-    void RestoreSelection(const ole::Ref<_Element>& wanted, int32_t shownIndex);
+    void ShowAppliedStep(const ole::Ref<_Element>& selection, int32_t shownIndex);
     [[nodiscard]] ole::Ref<_Element> RefAt(int32_t index) const;
     [[nodiscard]] int32_t IndexOf(const ole::Ref<_Element>& element) const;
 

@@ -116,15 +116,23 @@ bool TRGN::Undo() {
                 m_recorder.Cut(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement)))
             m_history.Record(std::move(*made), m_recorder.Key());
     const rgn::UndoStep* step = m_history.NextUndo();
-    if (!step || !ApplyStep(*step, false)) return false;
+    if (!step) return false;
+    const ole::Ref<_Element> selection = step->selectedBefore;
+    const int32_t shownIndex = m_select.SelectedElement;
+    if (!ApplyStep(*step, false)) return false;
     m_history.Undone();
+    ShowAppliedStep(selection, shownIndex);
     return true;
 }
 
 bool TRGN::Redo() {
     const rgn::UndoStep* step = m_history.NextRedo();
-    if (!step || !ApplyStep(*step, true)) return false;
+    if (!step) return false;
+    const ole::Ref<_Element> selection = step->selectedAfter;
+    const int32_t shownIndex = m_select.SelectedElement;
+    if (!ApplyStep(*step, true)) return false;
     m_history.Redone();
+    ShowAppliedStep(selection, shownIndex);
     return true;
 }
 
@@ -168,17 +176,26 @@ bool TRGN::ApplyStep(const rgn::UndoStep& step, bool forward) {
         if (step.orderChanged) m_store.Order.Restore(forward ? step.orderAfter : step.orderBefore);
     }
     // The selected, copied and hovered elements follow their elements; gone, they are none.
-    const int32_t shownIndex = m_select.SelectedElement;
     m_select.SelectedElement = IndexOf(held[0]);
     m_select.SelectedType = m_select.SelectedElement > 0 ? held[0]->GetItemType() : plgNothing;
     m_select.CopiedElement = IndexOf(held[1]);
     m_select.HoverElement = IndexOf(held[2]);
-    RedrawPicture();
-    RestoreSelection(forward ? step.selectedAfter : step.selectedBefore, shownIndex);
-    UpdateMenuState();
-    RefreshToolWindow(true);
     RebaseOpenStep();
     return true;
+}
+
+// The map drawn as the edit left it, and the step's selection back when its element is in
+// the map; a host sees the one SelectedChange that choosing it by hand would raise.
+void TRGN::ShowAppliedStep(const ole::Ref<_Element>& selection, int32_t shownIndex) {
+    RedrawPicture();
+    const int32_t target = IndexOf(selection);
+    SetSelected(shownIndex, target);
+    m_select.SelectedElement = target;
+    m_select.SelectedType = target > 0 ? ElementAt(target)->GetItemType() : plgNothing;
+    bool repaint = false;
+    SelectElement(target, repaint);
+    UpdateMenuState();
+    RefreshToolWindow(true);
 }
 
 bool TRGN::ApplyChange(const rgn::ElementChange& change, bool forward) {
@@ -195,8 +212,15 @@ bool TRGN::ApplyChange(const rgn::ElementChange& change, bool forward) {
             return false; // a host took its key meanwhile
         }
         ++m_store.ElementsCount;
-        rgn::ApplyState(*change.element, forward ? change.after : change.before);
+        const rgn::ElementState& state = forward ? change.after : change.before;
+        rgn::ApplyState(*change.element, state);
         WatchElement(*change.element, this);
+        // Its region comes back at once: a step given up after this one leaves it so.
+        try {
+            change.element->PutHandle(BuildElementRegion(state.kind, rgn::PointsOf(state.regData), m_props.ZoomFactor));
+        } catch (const core::RuntimeError&) {
+            change.element->PutHandle(0);
+        }
     } else {
         if (change.index < 1 || change.index > m_store.ElementsCount || RefAt(change.index) != change.element)
             return false;
@@ -230,13 +254,3 @@ bool TRGN::RegionsCanBeMade(const rgn::UndoStep& step, bool forward) const {
     return true;
 }
 
-// The step's selection comes back when its element is in the map; a host sees the one
-// SelectedChange that choosing it by hand would raise.
-void TRGN::RestoreSelection(const ole::Ref<_Element>& wanted, int32_t shownIndex) {
-    const int32_t target = IndexOf(wanted);
-    SetSelected(shownIndex, target);
-    m_select.SelectedElement = target;
-    m_select.SelectedType = target > 0 ? ElementAt(target)->GetItemType() : plgNothing;
-    bool repaint = false;
-    SelectElement(target, repaint);
-}
