@@ -6,9 +6,9 @@
 // menu itself); box mode, the guide line and the point modes have no entry
 // in the demo (the Tools window will set them), so the session sets them through the
 // control's dispatch identifiers, logged as the demo logs its own calls.
-//   demo_mouse_session --headless OUT.png   input injected into the headless screen
-//   demo_mouse_session --xdotool OUT.png    a real display (SDL), input sent by xdotool,
-//                                           the pictures read back from the X server
+//   demo_mouse_e2e_session --headless OUT.png   input injected into the headless screen
+//   demo_mouse_e2e_session --xdotool OUT.png    a real display (SDL), input sent by xdotool,
+//                                               the pictures read back from the X server
 // Output: the demo's --log-events lines, with "> gesture" before each gesture and, after
 // it, "POINTS k x,y ..." with the stored points of the element k it changed. After
 // gesture n it writes the control's client area as the screen shows it to OUT-n.png.
