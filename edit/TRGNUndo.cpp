@@ -192,7 +192,8 @@ void TRGN::ShowAppliedStep(const ole::Ref<_Element>& selection, int32_t shownInd
     SetSelected(shownIndex, target);
     m_select.SelectedElement = target;
     m_select.SelectedType = target > 0 ? ElementAt(target)->GetItemType() : plgNothing;
-    bool repaint = false;
+    // The marks the redraw gave the former selection go with the repaint.
+    bool repaint = true;
     SelectElement(target, repaint);
     UpdateMenuState();
     RefreshToolWindow(true);
