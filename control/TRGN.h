@@ -189,6 +189,7 @@ private:
     // element is in, NoteRemoving before it goes.
     void NoteInserted(const ole::Ref<_Element>& element, const std::u16string& key);
     void NoteRemoving(int32_t ElmIndex);
+    void NoteOrderChanging();
     void ForgetHistory();
     void RebaseOpenStep();
     // Brings the elements to the step's "after" (forward) or "before" state; false, with

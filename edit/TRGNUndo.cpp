@@ -34,7 +34,7 @@ std::optional<rgn::MergeKey> TRGN::KeyRunOf(int32_t kind) const {
 }
 
 void TRGN::OpenStep(std::optional<rgn::MergeKey> key) {
-    m_recorder.Open(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement), key);
+    m_recorder.Open(RefAt(m_select.SelectedElement), key);
 }
 
 void TRGN::CloseStep() noexcept {
@@ -76,16 +76,22 @@ void TRGN::ElementChanged(_Element&) {
 
 void TRGN::NoteInserted(const ole::Ref<_Element>& element, const std::u16string& key) {
     WatchElement(*element, this);
-    if (m_recorder.IsOpen() && !m_recorder.applying)
-        m_recorder.Inserted(element, m_store.Elements->GetCount(),
-                            key.empty() ? std::nullopt : m_store.Elements->KeyAt(m_store.Elements->GetCount()));
+    if (!m_recorder.IsOpen() || m_recorder.applying) return;
+    NoteOrderChanging(); // the new element goes on top next
+    const int32_t index = m_store.Elements->GetCount();
+    m_recorder.Inserted(element, index, key.empty() ? std::nullopt : m_store.Elements->KeyAt(index));
 }
 
 void TRGN::NoteRemoving(int32_t ElmIndex) {
     const ole::Ref<_Element> element = ElementAt(ElmIndex);
-    if (m_recorder.IsOpen() && !m_recorder.applying)
-        m_recorder.Removing(element, ElmIndex, m_store.Elements->KeyAt(ElmIndex));
     WatchElement(*element, nullptr);
+    if (!m_recorder.IsOpen() || m_recorder.applying) return;
+    NoteOrderChanging();
+    m_recorder.Removing(element, ElmIndex, m_store.Elements->KeyAt(ElmIndex));
+}
+
+void TRGN::NoteOrderChanging() {
+    if (m_recorder.IsOpen() && !m_recorder.applying) m_recorder.OrderChanging(m_store.Order.TopToBottom());
 }
 
 void TRGN::ForgetHistory() {

@@ -64,17 +64,16 @@ void UndoStep::Absorb(UndoStep&& later) {
     selectedAfter = std::move(later.selectedAfter);
 }
 
-void UndoRecorder::Start(const std::vector<int32_t>& order, ole::Ref<_Element> selected) {
+void UndoRecorder::Start(ole::Ref<_Element> selected) {
     m_step = {};
-    m_step.orderBefore = order;
     m_step.selectedBefore = std::move(selected);
     m_settled = 0;
+    m_orderTaken = false;
 }
 
-void UndoRecorder::Open(const std::vector<int32_t>& order, ole::Ref<_Element> selected,
-                        std::optional<MergeKey> key) {
+void UndoRecorder::Open(ole::Ref<_Element> selected, std::optional<MergeKey> key) {
     if (m_depth++ > 0) return;
-    Start(order, std::move(selected));
+    Start(std::move(selected));
     m_key = key;
 }
 
@@ -89,15 +88,20 @@ std::optional<UndoStep> UndoRecorder::Cut(const std::vector<int32_t>& order, ole
     std::erase_if(step.changes, [](const ElementChange& c) {
         return c.kind == ElementChange::Kind::Modify && SameState(c.before, c.after);
     });
-    step.orderChanged = step.orderBefore != order;
+    step.orderChanged = m_orderTaken && step.orderBefore != order;
     if (step.orderChanged)
         step.orderAfter = order;
     else
         step.orderBefore.clear();
     step.selectedAfter = selected;
-    if (m_depth > 0) Start(order, std::move(selected));
+    if (m_depth > 0) Start(std::move(selected));
     if (step.changes.empty() && !step.orderChanged) return std::nullopt;
     return step;
+}
+
+void UndoRecorder::OrderChanging(const std::vector<int32_t>& order) {
+    if (std::exchange(m_orderTaken, true)) return;
+    m_step.orderBefore = order;
 }
 
 void UndoRecorder::Modifying(_Element& element) {

@@ -54,34 +54,37 @@ struct UndoStep {
 };
 
 // The step being recorded between the first Open and the last Close. Changes of
-// elements are noted before they happen: a Modify takes its "after" values once the
-// step closes or a later insertion or removal comes, so each entry holds what was there
-// at its own point of the sequence.
+// elements and of the stacking order are noted before they happen: a Modify takes its
+// "after" values once the step closes or a later insertion or removal comes, so each
+// entry holds what was there at its own point of the sequence. The order is copied only
+// by a step that changes it, so a value set on an element costs nothing of the map's size.
 class UndoRecorder {
 public:
     // Holds the history off while a step is applied, so its own changes record nothing.
     bool applying = false;
 
     [[nodiscard]] bool IsOpen() const { return m_depth > 0; }
-    // The outermost Open takes the order and selection the step starts from.
-    void Open(const std::vector<int32_t>& order, ole::Ref<_Element> selected, std::optional<MergeKey> key);
+    // The outermost Open takes the selection the step starts from.
+    void Open(ole::Ref<_Element> selected, std::optional<MergeKey> key);
     // The outermost Close gives the finished step, or nullopt when nothing changed.
     [[nodiscard]] std::optional<UndoStep> Close(const std::vector<int32_t>& order, ole::Ref<_Element> selected);
     // The open step ends here as if closed, and goes on recording from this state.
     [[nodiscard]] std::optional<UndoStep> Cut(const std::vector<int32_t>& order, ole::Ref<_Element> selected);
     [[nodiscard]] std::optional<MergeKey> Key() const { return m_key; }
 
+    void OrderChanging(const std::vector<int32_t>& order);
     void Modifying(_Element& element);
     void Inserted(const ole::Ref<_Element>& element, int32_t index, std::optional<std::u16string> key);
     void Removing(const ole::Ref<_Element>& element, int32_t index, std::optional<std::u16string> key);
 
 private:
-    void Start(const std::vector<int32_t>& order, ole::Ref<_Element> selected);
+    void Start(ole::Ref<_Element> selected);
     void SettleModifies();
 
     int32_t m_depth = 0;
     UndoStep m_step;
     size_t m_settled = 0; // changes before this one have their "after" values
+    bool m_orderTaken = false; // m_step.orderBefore holds the order the step started from
     std::optional<MergeKey> m_key;
 };
 

@@ -59,6 +59,7 @@ bool TRGN::BringToFront(int32_t& ElmIndex) {
         OffsetRgn(inView, -m_layers.m_lOriginX, -m_layers.m_lOriginY) != ERROR)
         rgn::FillElementRegion(m_layers.m_hDC, inView, element->GetBackColor());
     DeleteObject(inView);
+    NoteOrderChanging();
     m_store.Order.BringToFront(ElmIndex);
     return true;
 }
