@@ -60,7 +60,9 @@ TEST(CommandRules, CtrlLettersReachTheirMenuCommands) {
     };
     for (const auto& [key, command] : history) {
         EXPECT_EQ(CtrlHistoryKeyOf(key), command) << key;
-        if (command) EXPECT_EQ(CtrlShortcutOf(key), std::nullopt) << key;
+        if (command) {
+            EXPECT_EQ(CtrlShortcutOf(key), std::nullopt) << key;
+        }
     }
 }
 
