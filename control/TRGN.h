@@ -254,10 +254,7 @@ private:
     rgn::GuideLineStore m_guides;
     rgn::Viewport m_view;
     rgn::ToolLink m_tool;
-    rgn::UndoHistory<rgn::UndoStep> m_history;
-    rgn::UndoRecorder m_recorder;
-    bool m_gestureStep = false;  // a press opened a step that its release closes
-    bool m_implicitStep = false; // an element's setter opened the step
+    rgn::UndoState m_undo;
     host::Menu m_pop{u"m_pop", u"mPop"};
     std::array<host::Menu*, rgn::kMenuEntryCount> m_menuItems{};
     ole::EventSource<__TRGN> m_events{Table()};

@@ -166,7 +166,7 @@ void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
 
 // The error itself goes on to the host; what it leaves behind must not outlive it.
 void TRGN::AbandonGesture() {
-    if (std::exchange(m_gestureStep, false)) CloseStep();
+    if (std::exchange(m_undo.gestureStep, false)) CloseStep();
     HDC inverting = m_xor.m_hXorDC;
     EndXorDraw(inverting);
     DiscardRubberRegion();

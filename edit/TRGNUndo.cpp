@@ -34,74 +34,74 @@ std::optional<rgn::MergeKey> TRGN::KeyRunOf(int32_t kind) const {
 }
 
 void TRGN::OpenStep(std::optional<rgn::MergeKey> key) {
-    m_recorder.Open(RefAt(m_select.SelectedElement), key);
+    m_undo.recorder.Open(RefAt(m_select.SelectedElement), key);
 }
 
 void TRGN::CloseStep() noexcept {
-    const std::optional<rgn::MergeKey> key = m_recorder.Key();
+    const std::optional<rgn::MergeKey> key = m_undo.recorder.Key();
     try {
         if (std::optional<rgn::UndoStep> step =
-                m_recorder.Close(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement)))
-            m_history.Record(std::move(*step), key);
+                m_undo.recorder.Close(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement)))
+            m_undo.steps.Record(std::move(*step), key);
     } catch (...) {
         // NOTE: a step that cannot be kept (out of memory) would leave the history out of
         // step with the map; it is forgotten instead.
-        m_history.Clear();
+        m_undo.steps.Clear();
     }
 }
 
 void TRGN::BeginGestureStep() {
-    if (std::exchange(m_gestureStep, true)) CloseStep();
+    if (std::exchange(m_undo.gestureStep, true)) CloseStep();
     OpenStep();
 }
 
 TRGN::StepScope TRGN::EndGestureStep() {
     // A release without its press still records what it changes.
-    if (!std::exchange(m_gestureStep, false)) OpenStep();
+    if (!std::exchange(m_undo.gestureStep, false)) OpenStep();
     return StepScope(*this);
 }
 
 void TRGN::ElementChanging(_Element& element) {
-    if (m_recorder.applying) return;
-    if (!m_recorder.IsOpen()) {
+    if (m_undo.recorder.applying) return;
+    if (!m_undo.recorder.IsOpen()) {
         OpenStep();
-        m_implicitStep = true;
+        m_undo.implicitStep = true;
     }
-    m_recorder.Modifying(element);
+    m_undo.recorder.Modifying(element);
 }
 
 void TRGN::ElementChanged(_Element&) {
-    if (std::exchange(m_implicitStep, false)) CloseStep();
+    if (std::exchange(m_undo.implicitStep, false)) CloseStep();
 }
 
 void TRGN::NoteInserted(const ole::Ref<_Element>& element, const std::u16string& key) {
     WatchElement(*element, this);
-    if (!m_recorder.IsOpen() || m_recorder.applying) return;
+    if (!m_undo.recorder.IsOpen() || m_undo.recorder.applying) return;
     NoteOrderChanging(); // the new element goes on top next
     const int32_t index = m_store.Elements->GetCount();
-    m_recorder.Inserted(element, index, key.empty() ? std::nullopt : m_store.Elements->KeyAt(index));
+    m_undo.recorder.Inserted(element, index, key.empty() ? std::nullopt : m_store.Elements->KeyAt(index));
 }
 
 void TRGN::NoteRemoving(int32_t ElmIndex) {
     const ole::Ref<_Element> element = ElementAt(ElmIndex);
     WatchElement(*element, nullptr);
-    if (!m_recorder.IsOpen() || m_recorder.applying) return;
+    if (!m_undo.recorder.IsOpen() || m_undo.recorder.applying) return;
     NoteOrderChanging();
-    m_recorder.Removing(element, ElmIndex, m_store.Elements->KeyAt(ElmIndex));
+    m_undo.recorder.Removing(element, ElmIndex, m_store.Elements->KeyAt(ElmIndex));
 }
 
 void TRGN::NoteOrderChanging() {
-    if (m_recorder.IsOpen() && !m_recorder.applying) m_recorder.OrderChanging(m_store.Order.TopToBottom());
+    if (m_undo.recorder.IsOpen() && !m_undo.recorder.applying) m_undo.recorder.OrderChanging(m_store.Order.TopToBottom());
 }
 
 void TRGN::ForgetHistory() {
-    m_history.Clear();
+    m_undo.steps.Clear();
     RebaseOpenStep();
 }
 
 // An open step goes on from the map as it is now, with nothing gathered.
 void TRGN::RebaseOpenStep() {
-    if (m_recorder.IsOpen()) (void)m_recorder.Cut(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement));
+    if (m_undo.recorder.IsOpen()) (void)m_undo.recorder.Cut(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement));
 }
 
 ole::Ref<_Element> TRGN::RefAt(int32_t index) const {
@@ -117,37 +117,37 @@ int32_t TRGN::IndexOf(const ole::Ref<_Element>& element) const {
 
 bool TRGN::Undo() {
     // What an open step gathered so far is an edit of its own, taken back first.
-    if (m_recorder.IsOpen())
+    if (m_undo.recorder.IsOpen())
         if (std::optional<rgn::UndoStep> made =
-                m_recorder.Cut(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement)))
-            m_history.Record(std::move(*made), m_recorder.Key());
-    const rgn::UndoStep* step = m_history.NextUndo();
+                m_undo.recorder.Cut(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement)))
+            m_undo.steps.Record(std::move(*made), m_undo.recorder.Key());
+    const rgn::UndoStep* step = m_undo.steps.NextUndo();
     if (!step) return false;
     const ole::Ref<_Element> selection = step->selectedBefore;
     const int32_t shownIndex = m_select.SelectedElement;
     if (!ApplyStep(*step, false)) return false;
-    m_history.Undone();
+    m_undo.steps.Undone();
     ShowAppliedStep(selection, shownIndex);
     return true;
 }
 
 bool TRGN::Redo() {
-    const rgn::UndoStep* step = m_history.NextRedo();
+    const rgn::UndoStep* step = m_undo.steps.NextRedo();
     if (!step) return false;
     const ole::Ref<_Element> selection = step->selectedAfter;
     const int32_t shownIndex = m_select.SelectedElement;
     if (!ApplyStep(*step, true)) return false;
-    m_history.Redone();
+    m_undo.steps.Redone();
     ShowAppliedStep(selection, shownIndex);
     return true;
 }
 
 bool TRGN::GetCanUndo() const {
-    return m_history.CanUndo();
+    return m_undo.steps.CanUndo();
 }
 
 bool TRGN::GetCanRedo() const {
-    return m_history.CanRedo();
+    return m_undo.steps.CanRedo();
 }
 
 ole::Variant TRGN::ClearUndo() {
@@ -156,12 +156,12 @@ ole::Variant TRGN::ClearUndo() {
 }
 
 int32_t TRGN::GetUndoLimit() const {
-    return m_history.Limit();
+    return m_undo.steps.Limit();
 }
 
 void TRGN::PutUndoLimit(int32_t value) {
     if (value < 0) core::Raise(core::kErrInvalidPropertyValue, u"TarnRegion", u"UndoLimit cannot be negative");
-    m_history.SetLimit(value);
+    m_undo.steps.SetLimit(value);
 }
 
 bool TRGN::ApplyStep(const rgn::UndoStep& step, bool forward) {
@@ -169,7 +169,7 @@ bool TRGN::ApplyStep(const rgn::UndoStep& step, bool forward) {
     const std::array<ole::Ref<_Element>, 3> held{RefAt(m_select.SelectedElement), RefAt(m_select.CopiedElement),
                                                  RefAt(m_select.HoverElement)};
     {
-        const Applying applying(m_recorder);
+        const Applying applying(m_undo.recorder);
         const size_t count = step.changes.size();
         for (size_t done = 0; done < count; ++done) {
             const rgn::ElementChange& change = step.changes[forward ? done : count - 1 - done];

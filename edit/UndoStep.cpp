@@ -59,7 +59,10 @@ void UndoStep::Absorb(UndoStep&& later) {
         if (!orderChanged) orderBefore = std::move(later.orderBefore);
         orderAfter = std::move(later.orderAfter);
         orderChanged = orderBefore != orderAfter;
-        if (!orderChanged) orderBefore.clear(), orderAfter.clear();
+        if (!orderChanged) {
+            orderBefore.clear();
+            orderAfter.clear();
+        }
     }
     selectedAfter = std::move(later.selectedAfter);
 }

@@ -88,4 +88,12 @@ private:
     std::optional<MergeKey> m_key;
 };
 
+// The control's edit history: the steps to undo and redo and the one being recorded.
+struct UndoState {
+    UndoHistory<UndoStep> steps;
+    UndoRecorder recorder;
+    bool gestureStep = false;  // a press opened a step that its release closes
+    bool implicitStep = false; // an element's setter opened the step
+};
+
 } // namespace rgn
