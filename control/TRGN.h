@@ -177,7 +177,7 @@ private:
     // carry it and nothing came between.
     [[nodiscard]] StepScope RecordStep(std::optional<rgn::MergeKey> key = std::nullopt);
     // A run of key presses on the selected element that undoes as one step.
-    [[nodiscard]] std::optional<rgn::MergeKey> KeyRunOf(int32_t kind) const;
+    [[nodiscard]] std::optional<rgn::MergeKey> KeyRunOf(rgn::KeyRun run) const;
     void OpenStep(std::optional<rgn::MergeKey> key = std::nullopt);
     void CloseStep() noexcept;
     // The pointer's press opens the gesture's step and its release closes it.
@@ -192,6 +192,7 @@ private:
     void NoteOrderChanging();
     void ForgetHistory();
     void RebaseOpenStep();
+    void RecordOpenStep();
     // Brings the elements to the step's "after" (forward) or "before" state; false, with
     // nothing changed, when the collection no longer fits the step or a region cannot be
     // made. ShowAppliedStep then draws the map and selects `selection`.

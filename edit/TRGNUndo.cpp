@@ -29,8 +29,8 @@ TRGN::StepScope TRGN::RecordStep(std::optional<rgn::MergeKey> key) {
     return StepScope(*this);
 }
 
-std::optional<rgn::MergeKey> TRGN::KeyRunOf(int32_t kind) const {
-    return rgn::MergeKey{kind, RefAt(m_select.SelectedElement).Get()};
+std::optional<rgn::MergeKey> TRGN::KeyRunOf(rgn::KeyRun run) const {
+    return rgn::MergeKey{int32_t(run), RefAt(m_select.SelectedElement).Get()};
 }
 
 void TRGN::OpenStep(std::optional<rgn::MergeKey> key) {
@@ -115,12 +115,17 @@ int32_t TRGN::IndexOf(const ole::Ref<_Element>& element) const {
     return 0;
 }
 
+// What an open step gathered so far is an edit of its own: undone first, and it ends
+// what could be redone.
+void TRGN::RecordOpenStep() {
+    if (!m_undo.recorder.IsOpen()) return;
+    if (std::optional<rgn::UndoStep> made =
+            m_undo.recorder.Cut(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement)))
+        m_undo.steps.Record(std::move(*made), m_undo.recorder.Key());
+}
+
 bool TRGN::Undo() {
-    // What an open step gathered so far is an edit of its own, taken back first.
-    if (m_undo.recorder.IsOpen())
-        if (std::optional<rgn::UndoStep> made =
-                m_undo.recorder.Cut(m_store.Order.TopToBottom(), RefAt(m_select.SelectedElement)))
-            m_undo.steps.Record(std::move(*made), m_undo.recorder.Key());
+    RecordOpenStep();
     const rgn::UndoStep* step = m_undo.steps.NextUndo();
     if (!step) return false;
     const ole::Ref<_Element> selection = step->selectedBefore;
@@ -132,6 +137,7 @@ bool TRGN::Undo() {
 }
 
 bool TRGN::Redo() {
+    RecordOpenStep();
     const rgn::UndoStep* step = m_undo.steps.NextRedo();
     if (!step) return false;
     const ole::Ref<_Element> selection = step->selectedAfter;

@@ -200,6 +200,21 @@ TEST_F(Undo, ADragIsOneStepAndTheKeysTakeItBackAndForth) {
     EXPECT_TRUE(c.GetCanUndo());
 }
 
+TEST_F(Undo, AnUndoWhileAGestureIsUnderWayTakesBackWhatItDidSoFar) {
+    TRGN& c = Map();
+    const ole::Ref<_Element> box = c.GetElements()->GetItem(ole::Variant(1));
+    MoveTo(40, 40);
+    Press();
+    box->PutCaption(u"Held"); // as a host's handler might
+    EXPECT_FALSE(c.GetCanUndo()) << "the gesture's step is still open";
+    EXPECT_TRUE(c.Undo());
+    EXPECT_EQ(box->GetCaption(), u"Box");
+    Release();
+    EXPECT_FALSE(c.GetCanUndo()) << "the rest of the gesture changed nothing";
+    EXPECT_TRUE(c.Redo());
+    EXPECT_EQ(box->GetCaption(), u"Held");
+}
+
 TEST_F(Undo, ARunOfKeysOnOneElementIsOneStep) {
     TRGN& c = Map();
     const std::string before = PointsText(c, 1);
