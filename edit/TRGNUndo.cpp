@@ -8,6 +8,8 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
 
+#include <algorithm>
+
 namespace {
 
 // Holds the recorder off for the scope's life.
@@ -187,12 +189,18 @@ bool TRGN::ApplyStep(const rgn::UndoStep& step, bool forward) {
         }
         if (step.orderChanged) m_store.Order.Restore(forward ? step.orderAfter : step.orderBefore);
     }
-    // The selected, copied and hovered elements follow their elements; gone, they are none.
-    m_select.SelectedElement = IndexOf(held[0]);
-    m_select.SelectedType = m_select.SelectedElement > 0 ? held[0]->GetItemType() : plgNothing;
-    m_select.CopiedElement = IndexOf(held[1]);
-    m_select.HoverElement = IndexOf(held[2]);
+    const bool moved = std::any_of(step.changes.begin(), step.changes.end(), [](const rgn::ElementChange& c) {
+        return c.kind != rgn::ElementChange::Kind::Modify;
+    });
     RebaseOpenStep();
+    // The selected, copied and hovered elements follow their elements; gone, they are none.
+    if (moved) {
+        m_select.SelectedElement = IndexOf(held[0]);
+        m_select.CopiedElement = IndexOf(held[1]);
+        m_select.HoverElement = IndexOf(held[2]);
+    }
+    // A point added to a rectangle made it a polygon: the selection's kind follows.
+    m_select.SelectedType = m_select.SelectedElement > 0 ? held[0]->GetItemType() : plgNothing;
     return true;
 }
 
@@ -200,7 +208,8 @@ bool TRGN::ApplyStep(const rgn::UndoStep& step, bool forward) {
 // the map; a host sees the one SelectedChange that choosing it by hand would raise.
 void TRGN::ShowAppliedStep(const ole::Ref<_Element>& selection, int32_t shownIndex) {
     RedrawPicture();
-    const int32_t target = IndexOf(selection);
+    const int32_t target =
+        selection == RefAt(m_select.SelectedElement) ? m_select.SelectedElement : IndexOf(selection);
     SetSelected(shownIndex, target);
     m_select.SelectedElement = target;
     m_select.SelectedType = target > 0 ? ElementAt(target)->GetItemType() : plgNothing;

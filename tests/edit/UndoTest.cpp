@@ -137,14 +137,15 @@ protected:
             c.ElementResize(i, step, direction, redraw, just);
             break;
         }
-        case 11: // a point on the edge between a polygon's first two points
-            if (i == 0 || element->GetItemType() != plgNormal) break;
-            {
-                const std::vector<POINTAPI> points = rgn::PointsOf(element->GetRegData());
-                c.AddDot(i, (points[0].X + points[1].X) / 2, (points[0].Y + points[1].Y) / 2);
-                c.RedrawPicture();
-            }
+        case 11: { // a point on a polygon's first edge, or on a rectangle's top, which makes it a polygon
+            const PLG_TYPE kind = element ? element->GetItemType() : plgNothing;
+            if (kind != plgNormal && kind != plgRectangle) break;
+            const std::vector<POINTAPI> points = rgn::PointsOf(element->GetRegData());
+            const POINTAPI end = kind == plgNormal ? points[1] : POINTAPI{points[1].X, points[0].Y};
+            c.AddDot(i, (points[0].X + end.X) / 2, (points[0].Y + end.Y) / 2);
+            c.RedrawPicture();
             break;
+        }
         }
     }
 
