@@ -22,6 +22,11 @@ public:
     bool BringToFront(int32_t elmIndex);
     // After a whole map is read: the last element on top, element 1 at the bottom.
     void Reset(int32_t count);
+    // An order taken earlier from TopToBottom, as it was.
+    void Restore(std::vector<int32_t> topToBottom) {
+        m_slots = std::move(topToBottom);
+        m_top = 0;
+    }
 
 private:
     [[nodiscard]] std::span<int32_t> Entries() { return std::span(m_slots).subspan(m_top); }

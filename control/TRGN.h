@@ -14,6 +14,8 @@
 #include "edit/CommandRules.h"
 #include "edit/GestureRules.h"
 #include "edit/GuideRules.h"
+#include "edit/UndoStep.h"
+#include "model/ElementWatcher.h"
 #include "platform/host/Menu.h"
 #include "platform/host/PictureBox.h"
 #include "render/ViewMapping.h"
@@ -25,7 +27,7 @@
 #include <span>
 #include <vector>
 
-class TRGN final : public _TRGN, private rgn::cScrollBarsEvents {
+class TRGN final : public _TRGN, private rgn::cScrollBarsEvents, private ElementWatcher {
 public:
     // The size the control has when it is placed anew, twips.
     static constexpr float kDefaultWidth = 3495;
@@ -165,6 +167,50 @@ private:
     void StartResizePreview();
     void EndResizePreview();
 
+    // Undo and redo (edit/TRGNUndo.cpp). A step gathers every change between the first
+    // OpenStep and the last CloseStep; an element's own setters open one of their own when
+    // none is open.
+    class StepScope {
+    public:
+        explicit StepScope(TRGN& control) : m_control(control) {}
+        ~StepScope() { m_control.CloseStep(); }
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        TRGN& m_control;
+    };
+    // Open for the scope's life; a key merges the step with the one before it when both
+    // carry it and nothing came between.
+    [[nodiscard]] StepScope RecordStep(std::optional<rgn::MergeKey> key = std::nullopt);
+    // A run of key presses on the selected element that undoes as one step.
+    [[nodiscard]] std::optional<rgn::MergeKey> KeyRunOf(rgn::KeyRun run) const;
+    void OpenStep(std::optional<rgn::MergeKey> key = std::nullopt);
+    void CloseStep() noexcept;
+    // The pointer's press opens the gesture's step and its release closes it.
+    void BeginGestureStep();
+    [[nodiscard]] StepScope EndGestureStep();
+    void ElementChanging(_Element& element) override;
+    void ElementChanged(_Element& element) override;
+    // The structural changes of the collection, as they happen; NoteInserted after the
+    // element is in, NoteRemoving before it goes.
+    void NoteInserted(const ole::Ref<_Element>& element, const std::u16string& key);
+    void NoteRemoving(int32_t ElmIndex);
+    void NoteOrderChanging();
+    void ForgetHistory();
+    void RebaseOpenStep();
+    void RecordOpenStep();
+    // Brings the elements to the step's "after" (forward) or "before" state; false, with
+    // nothing changed, when the collection no longer fits the step or a region cannot be
+    // made. ShowAppliedStep then draws the map and selects `selection`.
+    bool ApplyStep(const rgn::UndoStep& step, bool forward);
+    bool ApplyChange(const rgn::ElementChange& change, bool forward);
+    [[nodiscard]] bool RegionsCanBeMade(const rgn::UndoStep& step, bool forward) const;
+    // shownIndex: the selection as the host last heard of it.
+    void ShowAppliedStep(const ole::Ref<_Element>& selection, int32_t shownIndex);
+    [[nodiscard]] ole::Ref<_Element> RefAt(int32_t index) const;
+    [[nodiscard]] int32_t IndexOf(const ole::Ref<_Element>& element) const;
+
     // The context menu (TRGNMenu.cpp).
     void BuildPopupMenu();
     void UpdateMenuState();
@@ -236,6 +282,7 @@ private:
     rgn::GuideLineStore m_guides;
     rgn::Viewport m_view;
     rgn::ToolLink m_tool;
+    rgn::UndoState m_undo;
     host::Menu m_pop{u"m_pop", u"mPop"};
     std::array<host::Menu*, rgn::kMenuEntryCount> m_menuItems{};
     ole::EventSource<__TRGN> m_events{Table()};

@@ -2,6 +2,7 @@
 #include "control/ElementConvert.h"
 #include "control/Shape.h"
 #include "control/TRGN.h"
+#include "model/Element.h"
 #include "model/clElements.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
@@ -46,6 +47,7 @@ bool TRGN::AppendElement(rgn::ElementRecord record, const std::u16string& key) {
     const HRGN region = CreatePlannedRegion(plan);
     element->PutHandle(region);
     ++m_store.ElementsCount;
+    NoteInserted(element, key);
     return region != 0 || plan.shape == rgn::RegionShape::None;
 }
 
@@ -53,6 +55,7 @@ int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_
                             OLE_COLOR backColor, OLE_COLOR foreColor, OLE_COLOR borderColor,
                             const ole::Variant& points, const std::u16string& key) {
     if (!m_props.EditMode) return 0;
+    const StepScope step = RecordStep();
     try {
         std::optional<std::vector<POINTAPI>> used = rgn::NewElementPoints(kind, rgn::GivenPointsOf(points));
         if (!used) return 0;
@@ -78,6 +81,7 @@ bool TRGN::AddElement(PLG_TYPE& eType, std::u16string& eCaption, int32_t& eItemD
 
 bool TRGN::DeleteElement(int32_t ElmIndex) {
     if (ElmIndex == 0) return false;
+    const StepScope step = RecordStep();
     ole::Ref<_Element> element = ElementAt(ElmIndex);
     // NOTE: a region that cannot be freed keeps its element, so it is never lost track of.
     const HRGN region = element->GetHandle();
@@ -88,6 +92,7 @@ bool TRGN::DeleteElement(int32_t ElmIndex) {
     if (ElmIndex == m_select.SelectedElement) SetSelected(m_select.SelectedElement, 0);
     if (ElmIndex == m_select.CopiedElement) m_select.CopiedElement = 0;
     if (ElmIndex == m_select.HoverElement) m_select.HoverElement = 0;
+    NoteRemoving(ElmIndex);
     m_store.Elements->Remove(ole::Variant(ElmIndex));
     --m_store.ElementsCount;
     m_store.Order.Remove(ElmIndex);
@@ -125,12 +130,14 @@ void TRGN::RebuildRegion(_Element& element) {
 void TRGN::ClearElements() {
     ClearWindowSurface();
     m_layers.painted.MakeStale();
+    ForgetHistory();
     // One pass over the old collection: a host may still hold it, so an element whose region
     // is freed keeps no handle of it and leaves, and one whose region cannot be freed stays.
     const ole::Ref<clElements> old = std::exchange(m_store.Elements, ole::MakeRef<clElements>());
     m_store.ElementsCount = 0;
     m_store.Order.Reset(0);
     old->RemoveIf([](_Element& element) {
+        WatchElement(element, nullptr);
         if (!DeleteObject(element.GetHandle())) return false;
         element.PutHandle(0);
         return true;

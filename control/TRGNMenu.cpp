@@ -59,6 +59,7 @@ void TRGN::UpdateMenuState() {
 
 // Out of edit mode CreateElement refuses, and nothing is added.
 void TRGN::AddFromMenu(int16_t Index) {
+    const StepScope step = RecordStep();
     core::ResumeNext steps;
     steps.Run([&] {
         const int32_t added =
@@ -70,6 +71,7 @@ void TRGN::AddFromMenu(int16_t Index) {
 }
 
 void TRGN::RunMenuCommand(rgn::MenuCommand command) {
+    const StepScope step = RecordStep();
     core::ResumeNext steps;
     steps.Run([&] {
         switch (command) {

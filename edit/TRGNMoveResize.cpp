@@ -18,6 +18,7 @@ bool MovableByCommand(PLG_TYPE kind, bool editMode) {
 } // namespace
 
 ole::Variant TRGN::ElementMove(int32_t& ElmIndex, int16_t& StepX, int16_t& StepY) {
+    const StepScope step = RecordStep();
     const ole::Ref<_Element> element = ElementAt(ElmIndex);
     const PLG_TYPE kind = element->GetItemType();
     if (!MovableByCommand(kind, m_props.EditMode)) return {};
@@ -32,6 +33,7 @@ ole::Variant TRGN::ElementMove(int32_t& ElmIndex, int16_t& StepX, int16_t& StepY
 
 ole::Variant TRGN::ElementResize(int32_t& ElmIndex, int16_t& Step, eDirection& Direction, bool& bRedraw,
                                  bool& bJust) {
+    const StepScope undoStep = RecordStep();
     const ole::Ref<_Element> element = ElementAt(ElmIndex);
     if (!MovableByCommand(element->GetItemType(), m_props.EditMode)) return {};
     std::vector<POINTAPI> points = rgn::PointsOf(element->GetRegData());

@@ -10,6 +10,7 @@
 // A rectangle that takes a point becomes a free polygon with a region of its five points
 // as they are; the next RedrawPicture brings the region to the current zoom.
 bool TRGN::AddDot(int32_t& ElmIndex, int32_t X, int32_t Y) {
+    const StepScope step = RecordStep();
     try {
         const ole::Ref<_Element> element = ElementAt(ElmIndex);
         const std::vector<POINTAPI> points = rgn::PointsOf(element->GetRegData());

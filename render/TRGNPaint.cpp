@@ -70,6 +70,7 @@ bool TRGN::RedrawElement(int32_t& ElmIndex) {
 
 bool TRGN::BringToFront(int32_t& ElmIndex) {
     if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return false;
+    const StepScope step = RecordStep();
     ole::Ref<_Element> element = ElementAt(ElmIndex);
     // A moved copy: the element's own region stays in picture pixels.
     const HRGN inView = CreateRectRgn(0, 0, 0, 0);
@@ -77,6 +78,7 @@ bool TRGN::BringToFront(int32_t& ElmIndex) {
         OffsetRgn(inView, -m_layers.m_lOriginX, -m_layers.m_lOriginY) != ERROR)
         rgn::FillElementRegion(m_layers.m_hDC, inView, element->GetBackColor());
     DeleteObject(inView);
+    NoteOrderChanging();
     m_store.Order.BringToFront(ElmIndex);
     return true;
 }

@@ -136,6 +136,7 @@ void TRGN::FitElementSide(int32_t size, eDirection direction) {
 }
 
 void TRGN::fTool_Msg(int16_t& Index, ole::Variant& Value) {
+    const StepScope step = RecordStep();
     try {
         const bool positional = Index >= 400 && Index <= 503;
         // A position or size with nothing selected, or a data text that is no whole
