@@ -112,18 +112,28 @@ void TRGN::RebuildPictureLayer(ole::Ref<host::StdPicture> picture) {
             l.BackgroundPictureHeight = core::IntDiv(core::RoundToInt32(picImage.ScaleHeight()),
                                                      core::RoundToInt32(TwipsPerPixelY()));
         });
-        steps.Run([&] {
-            // Horizontal captions take the font the layer has, the control's.
-            host::FontScope layerFont(l.m_hPictureDC, *picImage.Font());
-            int32_t layerDC = int32_t(l.m_hPictureDC);
-            RefreshView(layerDC);
-        });
+        steps.Run([&] { PaintLayer(nullptr); });
     }
+    if (!l.m_bPictureLayer || steps.HasPending()) l.painted.MakeStale();
     steps.Run([&] { UpdateViewport(); });
     steps.Run([&] {
         bool rebuild = true, refresh = false, select = true;
         Draw(rebuild, refresh, select);
     });
+}
+
+// Paints the elements onto the picture layer, all of them or those meeting area, and
+// keeps where they went; with Redraw False it paints nothing and keeps nothing.
+void TRGN::PaintLayer(const RECT* area) {
+    rgn::DrawingLayers& l = m_layers;
+    if (!m_props.Redraw || !l.m_bUserMode) {
+        l.painted.MakeStale();
+        return;
+    }
+    // Horizontal captions take the font the layer has, the control's.
+    host::FontScope layerFont(l.m_hPictureDC, *picImage.Font());
+    std::vector<RECT> boxes = PaintElements(l.m_hPictureDC, area);
+    if (!area) l.painted.Reset(std::move(boxes));
 }
 
 void TRGN::CreateSurface() {
