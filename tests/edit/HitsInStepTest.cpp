@@ -1,7 +1,8 @@
 // The control's hit tests (the pointer's and ElementsAt) against the walk of DrawOrder
 // from the top, after every step of random edits made through the control's own paths:
 // adding, deleting, bringing to front, moving and resizing by command, points added,
-// zooming, pasting, dragging with the mouse, and reading maps from strings and files.
+// zooming, pasting, dragging with the mouse, undo and redo, and reading maps from strings
+// and files.
 #include "CommandedControl.h"
 #include "control/TRGNIds.h"
 #include "platform/core/CodePage.h"
@@ -111,7 +112,7 @@ TEST_F(HitsInStep, EveryEditPathKeepsTheHitTestsAsTheWalk) {
         for (int step = 0; step < 120; ++step) {
             const int32_t count = c.GetElementsCount();
             int32_t any = count > 0 ? pick(1, count) : 0;
-            const int what = pick(0, 12);
+            const int what = pick(0, 14);
             SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step) + " does " +
                          std::to_string(what) + " to " + std::to_string(any));
             switch (what) {
@@ -167,6 +168,12 @@ TEST_F(HitsInStep, EveryEditPathKeepsTheHitTestsAsTheWalk) {
                     Key("ctrl+c");
                     Key("ctrl+v");
                 }
+                break;
+            case 10:
+                (void)c.Undo();
+                break;
+            case 11:
+                (void)c.Redo();
                 break;
             default: {
                 // A drag, mostly from a pixel of an element, with the hit tests checked
