@@ -14,6 +14,7 @@
 #include "edit/CommandRules.h"
 #include "edit/GestureRules.h"
 #include "edit/GuideRules.h"
+#include "edit/WheelRules.h"
 #include "platform/host/Menu.h"
 #include "platform/host/PictureBox.h"
 #include "render/ViewMapping.h"
@@ -61,6 +62,7 @@ protected:
     void MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
     void KeyDown(int16_t& KeyCode, int16_t Shift) override;
     void KeyUp(int16_t& KeyCode, int16_t Shift) override;
+    bool MouseWheel(int16_t Delta, bool Tilted, int16_t Button, int16_t Shift, float X, float Y) override;
 
 private:
     // Elements and regions (TRGNElements.cpp).
@@ -133,6 +135,10 @@ private:
     void ReleaseGrip(rgn::ReleaseStep step);
     void DropGripDrag();
 
+    // The wheel (edit/TRGNWheel.cpp): view pixels of the pointer, not rounded.
+    [[nodiscard]] bool PointerOverWindow(double viewX, double viewY) const;
+    void ZoomAbout(double viewX, double viewY, int32_t notches);
+
     // Vertex editing (edit/TRGNVertex.cpp); a, b map pixels, k a zero-based point index.
     bool InsertPolygonDot(int32_t ElmIndex, int32_t a, int32_t b);
     bool RemoveDot(int32_t ElmIndex, int32_t k);
@@ -140,6 +146,8 @@ private:
     void ToggleDotMarker(POINTAPI point, int32_t radius);
     // The new-point marker's turn at a move; true when it takes the move.
     bool TrackDotMarker(int16_t Button, float X, float Y, POINTAPI picture);
+    // Takes the new-point marker off the window when it shows.
+    void HideDotMarker();
 
     // Guide-line drags (edit/TRGNGuides.cpp).
     [[nodiscard]] rgn::GuideView GuideViewOf() const;
@@ -177,6 +185,8 @@ private:
 
     // Drawing (render/TRGNDraw.cpp, TRGNPaint.cpp, TRGNOverlay.cpp).
     void RebuildPictureLayer(ole::Ref<host::StdPicture> picture);
+    // The margins that centre a map smaller than the control, in its outer size.
+    [[nodiscard]] POINTAPI CentringMargins() const;
     // Draw(False, False, True) when the control runs in a host at run time.
     void RedrawAtRunTime();
     void CreateSurface();
@@ -203,6 +213,7 @@ private:
     rgn::ElementStore m_store;
     rgn::Selection m_select;
     rgn::GestureState m_gesture;
+    rgn::WheelState m_wheel;
     rgn::Settings m_props;
     rgn::DrawingLayers m_layers;
     rgn::XorDrawState m_xor;
