@@ -138,6 +138,8 @@ private:
     // The wheel (edit/TRGNWheel.cpp): view pixels of the pointer, not rounded.
     [[nodiscard]] bool PointerOverWindow(double viewX, double viewY) const;
     void ZoomAbout(double viewX, double viewY, int32_t notches);
+    // One zoom that brings the map point `map` (map pixels) to `view`.
+    void ZoomStep(rgn::PointD map, rgn::PointD view, int32_t notches);
 
     // Vertex editing (edit/TRGNVertex.cpp); a, b map pixels, k a zero-based point index.
     bool InsertPolygonDot(int32_t ElmIndex, int32_t a, int32_t b);

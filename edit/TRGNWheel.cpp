@@ -1,7 +1,7 @@
 // The mouse wheel over the map: a notch scrolls a bar as three clicks on its arrow do, and
-// with Ctrl zooms in or out about the pointer. A turn while a button is held, while a
-// keyboard resize shows its preview or while a zoom is under way is dropped: the view
-// must not move under a gesture that draws on the window.
+// with Ctrl zooms in or out about the pointer. A turn while a button is held or while a
+// keyboard resize shows its preview is dropped: the view must not move under a gesture
+// that draws on the window.
 #include "control/TRGN.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/host/InputArgs.h"
@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -34,7 +35,7 @@ bool TRGN::MouseWheel(int16_t Delta, bool Tilted, int16_t Button, int16_t Shift,
     const rgn::ViewMapping mapping = PointerMapping();
     const double viewX = mapping.ViewX(X), viewY = mapping.ViewY(Y);
     if (!PointerOverWindow(viewX, viewY)) return false;
-    if (Button != 0 || m_gesture.RubberRegion || m_wheel.busy) return true;
+    if (Button != 0 || m_gesture.RubberRegion) return true;
 
     rgn::cScrollBars& bars = ScrollBars();
     const rgn::WheelAction action =
@@ -42,6 +43,12 @@ bool TRGN::MouseWheel(int16_t Delta, bool Tilted, int16_t Button, int16_t Shift,
                        bars.Visible(SB_HORZ), bars.Visible(SB_VERT)});
     const int32_t notches = rgn::TakeNotches(m_wheel.turn, action, Delta);
     if (notches == 0) return action != rgn::WheelAction::None;
+    if (m_wheel.busy) {
+        // The zoom under way takes further notches of zoom when it is done; a scroll
+        // would move the view under it.
+        if (action == rgn::WheelAction::Zoom) m_wheel.pending += notches;
+        return true;
+    }
     try {
         // The redraw would wipe the marker the next move takes off again.
         HideDotMarker();
@@ -72,30 +79,39 @@ bool TRGN::PointerOverWindow(double viewX, double viewY) const {
     return under == hWnd() || IsChild(hWnd(), under);
 }
 
+// The notches and those that come while the zoom is under way (the picture layer's
+// rebuild lets the loop run), each about the map point first under the pointer, so that
+// no rounding adds up.
+void TRGN::ZoomAbout(double viewX, double viewY, int32_t notches) {
+    if (!(m_props.ZoomFactor > 0)) return;
+    const rgn::ViewMapping mapping = PointerMapping();
+    const rgn::PointD map{mapping.MapX(viewX), mapping.MapY(viewY)}, view{viewX, viewY};
+    FlagHeld busy(m_wheel.busy, true);
+    m_wheel.pending = 0;
+    for (int32_t todo = notches; todo != 0; todo = std::exchange(m_wheel.pending, 0))
+        ZoomStep(map, view, todo);
+}
+
 // The zoom goes through ZoomFactor, so the regions, the Tools window and the property
 // change follow as for any zoom; the picture layer is rebuilt, and one scroll pass brings
 // the point back under the pointer.
-void TRGN::ZoomAbout(double viewX, double viewY, int32_t notches) {
+void TRGN::ZoomStep(rgn::PointD map, rgn::PointD view, int32_t notches) {
     const double zoom = m_props.ZoomFactor;
     const double next = rgn::WheelZoom(m_wheel.zoom, zoom, notches);
-    if (!(zoom > 0) || next == zoom) return;
-    const rgn::ViewMapping mapping = PointerMapping();
-    const double mapX = mapping.MapX(viewX), mapY = mapping.MapY(viewY);
-    // The layer's rebuild lets the loop run: a turn that comes meanwhile is dropped.
-    FlagHeld busy(m_wheel.busy, true);
+    if (next == zoom) return;
     PutZoomFactor(next);
     RebuildPictureLayer(m_layers.m_picBackground);
 
     rgn::cScrollBars& bars = ScrollBars();
     const POINTAPI margin = CentringMargins();
-    const auto keep = [&](int32_t bar, double map, double view, int32_t along) -> std::optional<int32_t> {
+    const auto keep = [&](int32_t bar, double at, double pointer, int32_t along) -> std::optional<int32_t> {
         if (!bars.Visible(bar)) return std::nullopt;
-        return rgn::ScrollKeepingPoint(map, next, view, along, bars.Min(bar), bars.Max(bar));
+        return rgn::ScrollKeepingPoint(at, next, pointer, along, bars.Min(bar), bars.Max(bar));
     };
     // Filled first: the layer may no longer reach where it was drawn a moment ago.
     const rgn::ScrollPass pass = rgn::BarsScrollPass(bars, m_props.Redraw, [this] {
         bool rebuild = false, refresh = true, select = true;
         Draw(rebuild, refresh, select);
     });
-    (void)pass({keep(SB_HORZ, mapX, viewX, margin.X), keep(SB_VERT, mapY, viewY, margin.Y)});
+    (void)pass({keep(SB_HORZ, map.x, view.x, margin.X), keep(SB_VERT, map.y, view.y, margin.Y)});
 }

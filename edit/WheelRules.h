@@ -13,6 +13,12 @@ inline constexpr double kWheelZoomStep = 1.25; // the zoom factor of one notch
 inline constexpr double kWheelZoomMin = 0.1;
 inline constexpr double kWheelZoomMax = 5;
 
+// A point in pixels, not rounded.
+struct PointD {
+    double x = 0;
+    double y = 0;
+};
+
 enum class WheelAction : int32_t { None, ScrollHorizontal, ScrollVertical, Zoom };
 
 struct WheelInput {
@@ -61,7 +67,8 @@ struct ZoomLadder {
 struct WheelState {
     WheelTurn turn;
     ZoomLadder zoom;
-    bool busy = false; // a zoom under way, which lets the loop run
+    bool busy = false;    // a zoom under way, which lets the loop run
+    int32_t pending = 0; // notches of zoom that came meanwhile, which it takes when done
 };
 
 // The bar position on one axis that puts the map point mapCoordinate (map pixels) at view

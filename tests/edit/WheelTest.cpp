@@ -28,11 +28,13 @@ class Wheel : public CommandedControl {
 protected:
     TRGN& Map(SIZE picture = kLarge) { return FocusedMap(kControl, picture, kSpot, false); }
 
-    // A turn at the pointer's place; keys name what is held meanwhile.
-    void Turn(int delta, bool tilt = false, std::initializer_list<int> keys = {}) {
+    // A turn at the pointer's place, as one report or `times` at once; keys name what is
+    // held meanwhile.
+    void Turn(int delta, bool tilt = false, std::initializer_list<int> keys = {}, int times = 1) {
         for (int vk : keys)
             KeyDown(vk);
-        display::Headless()->Wheel(delta, tilt);
+        for (int i = 0; i < times; ++i)
+            display::Headless()->Wheel(delta, tilt);
         user::PumpMessages();
         for (int vk : keys)
             KeyUp(vk);
@@ -152,11 +154,12 @@ TEST_F(Wheel, CtrlWheelZoomsAboutThePointer) {
     EXPECT_EQ(c.GetZoomFactor(), 0.8);
     EXPECT_EQ(At(), (Bars{0, 0}));
 
-    // Anywhere over the map the point under the pointer stays within a pixel.
+    // Anywhere over the map the point under the pointer stays within a pixel, also for
+    // notches that come while the zoom before them rebuilds the picture.
     MoveTo(150, 100);
     log->Take();
     const double mapX = (150 + At().h) / 0.8, mapY = (100 + At().v) / 0.8;
-    Turn(360, false, {VK_LCONTROL});
+    Turn(120, false, {VK_LCONTROL}, 3);
     EXPECT_EQ(c.GetZoomFactor(), 1.5625); // two notches from 1
     EXPECT_LE(std::abs(mapX * 1.5625 - At().h - 150), 1);
     EXPECT_LE(std::abs(mapY * 1.5625 - At().v - 100), 1);
