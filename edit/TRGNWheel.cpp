@@ -50,7 +50,7 @@ bool TRGN::MouseWheel(int16_t Delta, bool Tilted, int16_t Button, int16_t Shift,
         return true;
     }
     try {
-        // The redraw would wipe the marker the next move takes off again.
+        // The redraw wipes the marker off, and the next move would draw it back where it was.
         HideDotMarker();
         switch (action) {
         case rgn::WheelAction::Zoom:
