@@ -16,6 +16,7 @@
 #include "edit/GuideRules.h"
 #include "edit/UndoStep.h"
 #include "model/ElementWatcher.h"
+#include "edit/WheelRules.h"
 #include "platform/host/Menu.h"
 #include "platform/host/PictureBox.h"
 #include "render/ViewMapping.h"
@@ -66,6 +67,7 @@ protected:
     void MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
     void KeyDown(int16_t& KeyCode, int16_t Shift) override;
     void KeyUp(int16_t& KeyCode, int16_t Shift) override;
+    bool MouseWheel(int16_t Delta, bool Tilted, int16_t Button, int16_t Shift, float X, float Y) override;
 
 private:
     // Elements and regions (TRGNElements.cpp).
@@ -144,6 +146,12 @@ private:
     void ReleaseGrip(rgn::ReleaseStep step);
     void DropGripDrag();
 
+    // The wheel (edit/TRGNWheel.cpp): view pixels of the pointer, not rounded.
+    [[nodiscard]] bool PointerOverWindow(double viewX, double viewY) const;
+    void ZoomAbout(double viewX, double viewY, int32_t notches);
+    // One zoom that brings the map point `map` (map pixels) to `view`.
+    void ZoomStep(rgn::PointD map, rgn::PointD view, int32_t notches);
+
     // Vertex editing (edit/TRGNVertex.cpp); a, b map pixels, k a zero-based point index.
     bool InsertPolygonDot(int32_t ElmIndex, int32_t a, int32_t b);
     bool RemoveDot(int32_t ElmIndex, int32_t k);
@@ -151,6 +159,8 @@ private:
     void ToggleDotMarker(POINTAPI point, int32_t radius);
     // The new-point marker's turn at a move; true when it takes the move.
     bool TrackDotMarker(int16_t Button, float X, float Y, POINTAPI picture);
+    // Takes the new-point marker off the window when it shows.
+    void HideDotMarker();
 
     // Guide-line drags (edit/TRGNGuides.cpp).
     [[nodiscard]] rgn::GuideView GuideViewOf() const;
@@ -252,6 +262,8 @@ private:
     void RepaintArea(const RECT& area, const RECT& marks);
     void SelectAfterEdit(int32_t ElmIndex);
     void PresentAndMark(HRGN area, int32_t ElmIndex);
+    // The margins that centre a map smaller than the control, in its outer size.
+    [[nodiscard]] POINTAPI CentringMargins() const;
     // Draw(False, False, True) when the control runs in a host at run time.
     void RedrawAtRunTime();
     void CreateSurface();
@@ -278,6 +290,7 @@ private:
     rgn::ElementStore m_store;
     rgn::Selection m_select;
     rgn::GestureState m_gesture;
+    rgn::WheelState m_wheel;
     rgn::Settings m_props;
     rgn::DrawingLayers m_layers;
     rgn::XorDrawState m_xor;

@@ -95,10 +95,14 @@ bool TRGN::TrackDotMarker(int16_t Button, float X, float Y, POINTAPI picture) {
         g.MouseTarget = 1;
         return true;
     }
-    if (shown) {
-        ToggleDotMarker(g.LastPoint, rgn::kDotMarkerRadius);
-        g.MouseMode = rgn::MouseMode::Idle;
-        g.MouseTarget = 0;
-    }
+    HideDotMarker();
     return false;
+}
+
+void TRGN::HideDotMarker() {
+    rgn::GestureState& g = m_gesture;
+    if (g.MouseMode != rgn::MouseMode::NewPoint || g.MouseTarget != 1) return;
+    ToggleDotMarker(g.LastPoint, rgn::kDotMarkerRadius);
+    g.MouseMode = rgn::MouseMode::Idle;
+    g.MouseTarget = 0;
 }

@@ -30,13 +30,9 @@ void TRGN::Draw(bool& bRebuild, bool& bRefresh, bool& bSelect) {
     RECT client{};
     GetClientRect(hWnd(), &client);
 
-    // A map smaller than the control is centred in the control's outer size.
-    const int32_t marginX =
-        rgn::CentringMargin(core::RoundToInt32(Width() / TwipsPerPixelX()), l.BackgroundPictureWidth);
-    const int32_t marginY =
-        rgn::CentringMargin(core::RoundToInt32(Height() / TwipsPerPixelY()), l.BackgroundPictureHeight);
-    l.m_lOriginX = rgn::ViewOrigin(l.m_lScrollX, marginX);
-    l.m_lOriginY = rgn::ViewOrigin(l.m_lScrollY, marginY);
+    const POINTAPI margin = CentringMargins();
+    l.m_lOriginX = rgn::ViewOrigin(l.m_lScrollX, margin.X);
+    l.m_lOriginY = rgn::ViewOrigin(l.m_lScrollY, margin.Y);
 
     if (bRebuild) {
         CreateSurface();
@@ -51,6 +47,12 @@ void TRGN::Draw(bool& bRebuild, bool& bRefresh, bool& bSelect) {
                          {l.m_lViewWidth, l.m_lViewHeight}, {layer.Right, layer.Bottom});
     DrawGuideLines(l.surface.m_hMemDC);
     Repaint(bSelect);
+}
+
+// A map smaller than the control is centred in the control's outer size.
+POINTAPI TRGN::CentringMargins() const {
+    return {rgn::CentringMargin(core::RoundToInt32(Width() / TwipsPerPixelX()), m_layers.BackgroundPictureWidth),
+            rgn::CentringMargin(core::RoundToInt32(Height() / TwipsPerPixelY()), m_layers.BackgroundPictureHeight)};
 }
 
 void TRGN::RedrawAtRunTime() {
