@@ -83,8 +83,10 @@ struct Scene {
         WriteMap(file);
         const auto start = std::chrono::steady_clock::now();
         for (tarnmap::HostedMap* map : {&full, &empty})
-            map->Call(TRGNIds::kBackgroundPicture.id, DISPATCH_PROPERTYPUTREF, {ole::Variant(PlainPicture())});
-        full.Call(TRGNIds::kFileName.id, DISPATCH_PROPERTYPUT, {ole::Variant(core::Utf8ToWide(file.string()))});
+            map->Call(TRGNIds::kBackgroundPicture.id, DISPATCH_PROPERTYPUTREF,
+                      {ole::Variant(PlainPicture())});
+        full.Call(TRGNIds::kFileName.id, DISPATCH_PROPERTYPUT,
+                  {ole::Variant(core::Utf8ToWide(file.string()))});
         const bool read = full.Call(TRGNIds::kFileRead.id, DISPATCH_METHOD).ToBool();
         std::filesystem::remove(file);
         const int32_t count = full.Call(TRGNIds::kElementsCount.id, DISPATCH_PROPERTYGET).ToInt32();
@@ -92,11 +94,12 @@ struct Scene {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!read || count != kColumns * kRows) return;
 
-        const ole::Ref<ole::Dispatch> elements = full.Call(TRGNIds::kElements.id, DISPATCH_PROPERTYGET).ToObject();
+        const ole::Ref<ole::Dispatch> elements =
+            full.Call(TRGNIds::kElements.id, DISPATCH_PROPERTYGET).ToObject();
         for (int32_t i = 1; i <= count; ++i) {
-            const ole::Ref<ole::Dispatch> element =
-                ole::CallMember(elements.Get(), clElementsIds::kItem.id, DISPATCH_PROPERTYGET, {ole::Variant(i)})
-                    .ToObject();
+            const ole::Ref<ole::Dispatch> element = ole::CallMember(elements.Get(), clElementsIds::kItem.id,
+                                                                    DISPATCH_PROPERTYGET, {ole::Variant(i)})
+                                                        .ToObject();
             regions.push_back(
                 HRGN(ole::CallMember(element.Get(), ElementIds::kHandle.id, DISPATCH_PROPERTYGET).ToInt32()));
         }

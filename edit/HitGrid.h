@@ -11,7 +11,7 @@
 namespace rgn {
 
 struct HitGrid {
-    RECT extent{}; // nothing outside it is covered
+    RECT extent{};         // nothing outside it is covered
     int64_t cellWidth = 1; // as wide as the extent at most, which may exceed 32 bits
     int64_t cellHeight = 1;
     int32_t columns = 0; // 0 for an empty extent: no cells at all

@@ -80,7 +80,8 @@ int32_t TRGN::ElementAtPoint(POINTAPI picture) const {
 }
 
 ole::Variant TRGN::ElementsAt(int32_t X, int32_t Y) {
-    const POINTAPI picture{core::RoundToInt32(X * m_props.ZoomFactor), core::RoundToInt32(Y * m_props.ZoomFactor)};
+    const POINTAPI picture{core::RoundToInt32(X * m_props.ZoomFactor),
+                           core::RoundToInt32(Y * m_props.ZoomFactor)};
     std::vector<ole::Variant> indices;
     for (const int32_t index : Hits().All(picture))
         indices.emplace_back(index);

@@ -44,7 +44,6 @@ public:
     [[nodiscard]] HWND Window() const { return m_site->hWnd(); }
 
 private:
-
     std::unique_ptr<host::Form> m_form;
     host::ControlSite* m_site = nullptr;
 };

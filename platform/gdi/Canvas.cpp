@@ -199,8 +199,7 @@ void PaintBox(const Surface& surface, const RECT& box, const Paint& paint) {
             break;
         case Paint::Kind::Hatch:
             for (int32_t x = box.Left; x < box.Right; ++x) {
-                const bool line =
-                    HatchBit(paint.hatch, x - paint.patternOrigin.X, y - paint.patternOrigin.Y);
+                const bool line = HatchBit(paint.hatch, x - paint.patternOrigin.X, y - paint.patternOrigin.Y);
                 if (line || paint.paintGaps)
                     row[x] = ApplyRop2(paint.rop2, line ? paint.pixel : paint.gapPixel, row[x]);
             }

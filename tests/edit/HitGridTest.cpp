@@ -19,7 +19,11 @@ TEST(HitGrid, CellsAreNoSmallerThanATypicalBoxNorFewerThanTheBoxesAllow) {
     };
     const Row rows[] = {
         {"a cell per box when boxes are small", {0, 0, 100, 100}, 100, 1, {{0, 0, 100, 100}, 10, 10, 10, 10}},
-        {"boxes wider than that widen the cells", {0, 0, 100, 100}, 100, 25, {{0, 0, 100, 100}, 25, 25, 4, 4}},
+        {"boxes wider than that widen the cells",
+         {0, 0, 100, 100},
+         100,
+         25,
+         {{0, 0, 100, 100}, 25, 25, 4, 4}},
         {"a side is rounded up", {0, 0, 100, 100}, 100, 12.5, {{0, 0, 100, 100}, 13, 13, 8, 8}},
         {"the last cell may stick out", {-5, 0, 5, 7}, 1, 3, {{-5, 0, 5, 7}, 9, 7, 2, 1}},
         {"a cell is never wider than the extent", {0, 0, 1000, 4}, 1, 1, {{0, 0, 1000, 4}, 64, 4, 16, 1}},
@@ -63,8 +67,8 @@ TEST(HitGrid, ABoxCoversTheCellsItsPixelsLieInAndAPointFallsInOne) {
         POINTAPI point;
         int64_t cell;
     };
-    const At points[] = {{{0, -10}, 0}, {{9, -6}, 0}, {{10, -10}, 1}, {{39, 9}, 15},
-                         {{40, 0}, -1}, {{0, 10}, -1}, {{-1, 0}, -1}, {{25, -1}, 6}};
+    const At points[] = {{{0, -10}, 0}, {{9, -6}, 0},  {{10, -10}, 1}, {{39, 9}, 15},
+                         {{40, 0}, -1}, {{0, 10}, -1}, {{-1, 0}, -1},  {{25, -1}, 6}};
     for (const At& at : points)
         EXPECT_EQ(CellAt(grid, at.point), at.cell) << at.point.X << "," << at.point.Y;
     EXPECT_EQ(CellAt(HitGrid{}, {0, 0}), -1);

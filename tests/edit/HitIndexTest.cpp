@@ -55,9 +55,9 @@ TEST_F(HitIndexTest, TheFirstElementOfTheStackingOrderThatHoldsThePointWins) {
         std::vector<int32_t> all;
     };
     const Row rows[] = {
-        {{2, 1, 3, 4}, {7, 7}, {2, 1}},  {{1, 2, 3, 4}, {7, 7}, {1, 2}},   {{2, 1, 3, 4}, {2, 2}, {1}},
-        {{3, 2, 1, 4}, {12, 12}, {2}},   {{2, 1, 3, 4}, {10, 4}, {}},      {{3, 1, 2, 4}, {15, 15}, {}},
-        {{4, 3, 2, 1}, {14, 14}, {2}},   {{4, 3, 2, 1}, {-1, 0}, {}},      {{}, {7, 7}, {}},
+        {{2, 1, 3, 4}, {7, 7}, {2, 1}}, {{1, 2, 3, 4}, {7, 7}, {1, 2}}, {{2, 1, 3, 4}, {2, 2}, {1}},
+        {{3, 2, 1, 4}, {12, 12}, {2}},  {{2, 1, 3, 4}, {10, 4}, {}},    {{3, 1, 2, 4}, {15, 15}, {}},
+        {{4, 3, 2, 1}, {14, 14}, {2}},  {{4, 3, 2, 1}, {-1, 0}, {}},    {{}, {7, 7}, {}},
     };
     for (const Row& row : rows) {
         const HitIndex index = Made(row.order);
@@ -96,7 +96,8 @@ TEST_F(HitIndexTest, AnswersAsTheStraightWalkOnRandomMaps) {
                 std::vector<POINTAPI> star;
                 for (int k = uniform(3, 9); k > 0; --k)
                     star.push_back({x + uniform(0, w), y + uniform(0, h)});
-                regions.push_back(CreatePolygonRgn(star.data(), int(star.size()), uniform(0, 1) ? WINDING : ALTERNATE));
+                regions.push_back(
+                    CreatePolygonRgn(star.data(), int(star.size()), uniform(0, 1) ? WINDING : ALTERNATE));
                 break;
             }
             case 4:

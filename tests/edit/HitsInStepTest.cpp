@@ -30,7 +30,8 @@ protected:
     static std::vector<int32_t> Walk(TRGN& c, POINTAPI picture) {
         std::vector<int32_t> hits;
         for (const int32_t index : c.DrawOrder())
-            if (PtInRegion(HRGN(c.GetElements()->GetItem(ole::Variant(index))->GetHandle()), picture.X, picture.Y))
+            if (PtInRegion(HRGN(c.GetElements()->GetItem(ole::Variant(index))->GetHandle()), picture.X,
+                           picture.Y))
                 hits.push_back(index);
         return hits;
     }
@@ -77,8 +78,8 @@ protected:
             for (const std::string& event : log->Take())
                 if (event.starts_with("MouseMove")) moves.push_back(event);
             if (!walked.empty())
-                expected.push_back("MouseMove 0 " + std::to_string(at.X * 15) + " " + std::to_string(at.Y * 15) +
-                                   " " + std::to_string(walked.front()));
+                expected.push_back("MouseMove 0 " + std::to_string(at.X * 15) + " " +
+                                   std::to_string(at.Y * 15) + " " + std::to_string(walked.front()));
             ASSERT_EQ(moves, expected) << "at " << at.X << "," << at.Y;
         }
     }
@@ -104,7 +105,9 @@ TEST_F(HitsInStep, EveryEditPathKeepsTheHitTestsAsTheWalk) {
     std::ofstream(empty).flush();
     for (uint32_t seed : {1u, 2u, 3u}) {
         std::mt19937 rng(seed);
-        const auto pick = [&](int32_t a, int32_t b) { return std::uniform_int_distribution<int32_t>(a, b)(rng); };
+        const auto pick = [&](int32_t a, int32_t b) {
+            return std::uniform_int_distribution<int32_t>(a, b)(rng);
+        };
         std::vector<Shape> shapes;
         for (int i = 0; i < 12; ++i)
             shapes.push_back(RandomShape(rng));
@@ -203,7 +206,8 @@ TEST_F(HitsInStep, EveryEditPathKeepsTheHitTestsAsTheWalk) {
 // map point times the zoom rounded half to even; an empty one over open ground.
 TEST_F(HitsInStep, ElementsAtListsTheElementsFrontFirstAtTheZoomedPointRoundedHalfToEven) {
     TRGN& c = PlaceMap(kControl, {kWidth, kHeight},
-                       {{plgRectangle, {{6, 6}, {20, 20}}, u"1", 0x80FF80}, {plgRectangle, {{0, 0}, {10, 10}}, u"2", 0x8080FF}});
+                       {{plgRectangle, {{6, 6}, {20, 20}}, u"1", 0x80FF80},
+                        {plgRectangle, {{0, 0}, {10, 10}}, u"2", 0x8080FF}});
     c.PutZoomFactor(0.5); // element 1 covers picture pixels 3 ... 9, element 2 0 ... 4
     int32_t one = 1;
     c.BringToFront(one);
@@ -216,8 +220,7 @@ TEST_F(HitsInStep, ElementsAtListsTheElementsFrontFirstAtTheZoomedPointRoundedHa
         {7, 7, {1, 2}}, // 3.5 to 4
         {9, 9, {1, 2}}, // 4.5 to 4
         {17, 17, {1}},  // 8.5 to 8
-        {30, 2, {}},
-        {-3, -3, {}},
+        {30, 2, {}},    {-3, -3, {}},
     };
     for (const Row& row : rows) {
         const ole::Variant result = ole::CallMember(&c, TRGNIds::kElementsAt.id, DISPATCH_METHOD,
