@@ -112,6 +112,8 @@ private:
     void MarkSelection(int32_t ElmIndex);
     // An element's outline in view pixels, owned by the caller.
     [[nodiscard]] HRGN ViewOutline(int32_t ElmIndex) const;
+    // What ViewOutline(ElmIndex) is made from: the hover frame keeps the outline for it.
+    [[nodiscard]] rgn::OutlineKey ViewOutlineKey(int32_t ElmIndex) const;
     void DrawHoverFrame(int32_t ElmIndex);
     // The window within the element's outline back to what a full repaint shows there.
     void RemoveHoverFrame(int32_t ElmIndex);

@@ -4,6 +4,7 @@
 #include "control/TRGNTypes.h"
 #include "edit/GestureState.h"
 #include "edit/HitIndex.h"
+#include "edit/KeptOutline.h"
 #include "model/clElements.h"
 #include "model/PlgType.h"
 #include "platform/gdi/GdiTypes.h"
@@ -33,6 +34,7 @@ struct ElementStore {
     ole::Ref<clElements> Elements;
     int32_t ElementsCount = 0;
     DrawOrder Order; // DrawOrder
+    uint64_t Changes = 0; // property changes of its elements, counted as they begin
     // Derived from the regions and Order; made again by the first hit test after a change.
     mutable HitIndex Hits;
 };
@@ -41,6 +43,7 @@ struct Selection {
     int32_t SelectedElement = 0;
     PLG_TYPE SelectedType = plgNothing;
     int32_t HoverElement = 0;
+    KeptOutline HoverOutline; // of HoverElement while its frame shows
     int32_t CopiedElement = 0;
     std::vector<HRGN> GripRegions; // owned
 };

@@ -64,6 +64,7 @@ TRGN::StepScope TRGN::EndGestureStep() {
 }
 
 void TRGN::ElementChanging(_Element& element) {
+    ++m_store.Changes;
     if (m_undo.recorder.applying) return;
     if (!m_undo.recorder.IsOpen()) {
         OpenStep();

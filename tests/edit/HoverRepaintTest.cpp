@@ -3,6 +3,8 @@
 // over it included.
 #include "PointedControl.h"
 
+#include <random>
+
 namespace edit_test {
 namespace {
 
@@ -23,6 +25,8 @@ protected:
         c.Repaint(select);
         return Shot();
     }
+
+    std::vector<gdi::Image> Walk(bool rebuilt);
 
     // Empty when the window shows `expected`, else how many pixels differ and the first.
     std::string DifferenceFrom(const gdi::Image& expected) {
@@ -78,6 +82,57 @@ TEST_F(HoverRepaint, LeavingAnElementShowsWhatAFullRepaintShows) {
                 EXPECT_EQ(FullRepaint(c).pixels, full.pixels);
             }
         }
+}
+
+// The window after each step of a seeded walk of the pointer, with elements scrolled into
+// view, zoomed, recoloured and moved under it. With `rebuilt` the outline kept from
+// framing an element is never used: a colour set to the colour it is, before each move,
+// counts as a change of the element.
+std::vector<gdi::Image> HoverRepaint::Walk(bool rebuilt) {
+    TRGN& c = PlaceMap({160, 120}, {320, 240},
+                       {{plgElliptic, {{20, 20}, {140, 100}}, u"Pond", 0xFF8080},
+                        {plgRectangle, {{62, 46}, {100, 74}}, u"Isle", 0x80FF80},
+                        {plgNormal, {{150, 10}, {300, 40}, {200, 200}}, u"Wood", 0x80FFFF},
+                        {plgRectangle, {{30, 150}, {120, 230}}, u"Field", 0xC0C0FF}});
+    const auto item = [&](int32_t index) { return c.GetElements()->GetItem(ole::Variant(index)); };
+    std::mt19937 rng(20);
+    std::uniform_int_distribution<int> action(0, 9), element(1, 4), x(0, 159), y(0, 119);
+    std::vector<gdi::Image> shots;
+    for (int step = 0; step < 300; ++step) {
+        int32_t index = element(rng);
+        switch (action(rng)) {
+        case 0: {
+            bool animation = false;
+            c.EnsureVisible(index, animation);
+            break;
+        }
+        case 1:
+            c.PutZoomFactor(c.GetZoomFactor() == 1 ? 1.5 : 1);
+            break;
+        case 2:
+            item(index)->PutForeColor(OLE_COLOR(rng() & 0xFFFFFF));
+            break;
+        case 3: {
+            std::vector<POINTAPI> points = rgn::PointsOf(item(index)->GetRegData());
+            for (POINTAPI& p : points)
+                p = {p.X + 7, p.Y + 5};
+            item(index)->PutRegData(rgn::PointsVariant(std::move(points)));
+            break;
+        }
+        default:
+            if (rebuilt) item(1)->PutForeColor(item(1)->GetForeColor());
+            MoveTo(x(rng), y(rng));
+        }
+        shots.push_back(Shot());
+    }
+    return shots;
+}
+
+TEST_F(HoverRepaint, KeptOutlinesRemoveFramesAsRebuiltOnesDo) {
+    const std::vector<gdi::Image> kept = Walk(false), rebuilt = Walk(true);
+    ASSERT_EQ(kept.size(), rebuilt.size());
+    for (size_t step = 0; step < kept.size(); ++step)
+        ASSERT_EQ(support::PixelDifference(kept[step], rebuilt[step]), "") << "step " << step;
 }
 
 } // namespace
