@@ -248,9 +248,11 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height) {
     if (!canvas || !shape || !b || width < 0 || height < 0) return FALSE;
     const Paint paint = gdi::RegionFillPaint(canvas->Dc(), *b);
     // Thin frames reach the pixels as boxes, without a region made of them first.
-    if (height <= gdi::kThinFrameRows)
-        canvas->FillBoxes(gdi::ThinFrameBoxes(*shape, width, height), paint, true);
-    else
+    if (height <= gdi::kThinFrameRows) {
+        static std::vector<RECT> frame; // kept from call to call: drawing has one thread
+        gdi::ThinFrameBoxes(*shape, width, height, frame);
+        canvas->FillBoxes(frame, paint, true);
+    } else
         canvas->Fill(shape->Frame(width, height), paint);
     return TRUE;
 }

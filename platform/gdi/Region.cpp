@@ -262,7 +262,9 @@ Region Region::Frame(int32_t w, int32_t h) const {
     if (h <= kThinFrameRows) {
         // NOTE: one pass over the bands; the erosions below took 40 % of a map's repaint
         // for its one-pixel frames.
-        return RegionFromRects(ThinFrameBoxes(*this, w, h));
+        std::vector<RECT> frame;
+        ThinFrameBoxes(*this, w, h, frame);
+        return RegionFromRects(frame);
     }
     Region inner = w > 0 ? HorizontallyEroded(w) : *this;
     if (h > 0) inner = inner.Intersect(VerticallyEroded(h));

@@ -72,59 +72,66 @@ void ReadBands(const pixman_region32_t& region, std::vector<Band>& bands, std::v
 
 } // namespace
 
-std::vector<RECT> ThinFrameBoxes(const Region& region, int32_t w, int32_t h) {
+void ThinFrameBoxes(const Region& region, int32_t w, int32_t h, std::vector<RECT>& frame) {
     // NOTE: the working lists are kept from call to call (drawing has one thread); allocating
     // them afresh took a fifth of the time of a small element's frame.
     static std::vector<Band> bands;
     static std::vector<Run> runs, shrunk, inner, met;
     static std::vector<int64_t> cuts;
+    frame.clear();
     bands.clear();
     runs.clear();
     ReadBands(*RegionPriv::Pixman(region), bands, runs);
     const auto runsOf = [&](const Band& band) {
         return std::span<const Run>(runs.data() + band.first, band.last - band.first);
     };
-    std::vector<RECT> frame;
-    frame.reserve(4 * bands.size());
     for (size_t i = 0; i < bands.size(); ++i) {
         const Band& band = bands[i];
         // The pixels whose w neighbours left and right are inside.
         shrunk.clear();
         for (const Run& run : runsOf(band))
             if (int64_t(run.x1) + w < int64_t(run.x2) - w) shrunk.push_back({run.x1 + w, run.x2 - w});
+        if (shrunk.empty()) { // too narrow for any pixel off the frame: all of the band
+            AppendOutside(runsOf(band), {}, band.top, band.bottom, frame);
+            continue;
+        }
         // Between cuts the rows h up and down meet the same bands.
         size_t lo = i, hi = i;
         while (lo > 0 && int64_t(bands[lo - 1].bottom) > int64_t(band.top) - h)
             --lo;
         while (hi + 1 < bands.size() && int64_t(bands[hi + 1].top) < int64_t(band.bottom) + h)
             ++hi;
-        cuts.assign({band.top, band.bottom});
-        for (size_t j = lo; j <= hi; ++j)
-            for (const int64_t edge : {int64_t(bands[j].top), int64_t(bands[j].bottom)})
-                for (const int64_t cut : {edge - h, edge + h})
-                    if (cut > band.top && cut < band.bottom) cuts.push_back(cut);
-        std::sort(cuts.begin(), cuts.end());
-        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        cuts.clear();
+        cuts.push_back(band.top);
+        if (band.bottom - int64_t(band.top) > 1) { // a band of one row has no cut within
+            for (size_t j = lo; j <= hi; ++j)
+                for (const int64_t edge : {int64_t(bands[j].top), int64_t(bands[j].bottom)})
+                    for (const int64_t cut : {edge - h, edge + h})
+                        if (cut > band.top && cut < band.bottom) cuts.push_back(cut);
+            std::sort(cuts.begin(), cuts.end());
+            cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        }
+        cuts.push_back(band.bottom);
         for (size_t c = 0; c + 1 < cuts.size(); ++c) {
             const int64_t first = cuts[c] - h, last = cuts[c] + h; // the rows that must hold a pixel
             // Band i itself is among them, and shrunk lies within its runs already.
-            inner = shrunk;
+            std::span<const Run> kept = shrunk;
             int64_t covered = first; // rows first .. covered - 1 are inside bands met so far
-            for (size_t j = lo; j <= hi && !inner.empty(); ++j) {
+            for (size_t j = lo; j <= hi && !kept.empty(); ++j) {
                 const Band& other = bands[j];
                 if (other.bottom <= first || other.top > last) continue;
                 if (other.top > covered) break;
                 if (j != i) {
-                    Meet(inner, runsOf(other), met);
+                    Meet(kept, runsOf(other), met);
                     inner.swap(met);
+                    kept = inner;
                 }
                 covered = other.bottom;
             }
-            if (covered <= last) inner.clear();
-            AppendOutside(runsOf(band), inner, int32_t(cuts[c]), int32_t(cuts[c + 1]), frame);
+            if (covered <= last) kept = {};
+            AppendOutside(runsOf(band), kept, int32_t(cuts[c]), int32_t(cuts[c + 1]), frame);
         }
     }
-    return frame;
 }
 
 } // namespace gdi

@@ -13,7 +13,7 @@ namespace gdi {
 constexpr int32_t kThinFrameRows = 2;
 
 // The pixels of Region::Frame(w, h) for 0 <= h <= kThinFrameRows and w >= 0, as boxes in
-// band order that do not overlap.
-[[nodiscard]] std::vector<RECT> ThinFrameBoxes(const Region& region, int32_t w, int32_t h);
+// band order that do not overlap, in place of what `frame` held.
+void ThinFrameBoxes(const Region& region, int32_t w, int32_t h, std::vector<RECT>& frame);
 
 } // namespace gdi
