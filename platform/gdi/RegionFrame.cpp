@@ -32,6 +32,12 @@ void Meet(std::span<const Run> a, std::span<const Run> b, std::vector<Run>& out)
     }
 }
 
+// Whether one run of `b` holds all of `a` (non-empty), which leaves Meet(a, b) as `a`: the
+// usual case in a convex shape's rows.
+bool OneRunHolds(std::span<const Run> b, std::span<const Run> a) {
+    return b.size() == 1 && b[0].x1 <= a.front().x1 && a.back().x2 <= b[0].x2;
+}
+
 // The runs of `a` outside `b`, as boxes over rows [top, bottom).
 void AppendOutside(std::span<const Run> a, std::span<const Run> b, int32_t top, int32_t bottom,
                    std::vector<RECT>& out) {
@@ -121,7 +127,7 @@ void ThinFrameBoxes(const Region& region, int32_t w, int32_t h, std::vector<RECT
                 const Band& other = bands[j];
                 if (other.bottom <= first || other.top > last) continue;
                 if (other.top > covered) break;
-                if (j != i) {
+                if (j != i && !OneRunHolds(runsOf(other), kept)) {
                     Meet(kept, runsOf(other), met);
                     inner.swap(met);
                     kept = inner;
