@@ -27,6 +27,14 @@ namespace core {
 // As StrictInteger but the value itself, unrounded (error 13 when not a number).
 [[nodiscard]] double StrictNumber(std::u16string_view text);
 
+// The general readers behind LeadingNumber and StrictNumber, which take plain integers
+// ([sign] digits) in one pass and hand everything else to these; apart so tests can hold
+// both paths to the same answers.
+[[nodiscard]] double LeadingNumberGeneral(std::u16string_view text);
+[[nodiscard]] double LeadingNumberGeneral(std::string_view text);
+[[nodiscard]] double StrictNumberGeneral(std::u16string_view text);
+[[nodiscard]] double StrictNumberGeneral(std::string_view text);
+
 // The general number format: shortest form with at most 15 significant digits;
 // decimal for 1E-4 <= |v| < 1E15, otherwise d.dddE+nn.
 [[nodiscard]] std::u16string FormatGeneral(double value);
