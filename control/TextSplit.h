@@ -32,6 +32,21 @@ public:
         return Next(piece) ? piece : View{};
     }
 
+    // The text from the next piece on; empty also when there is none left.
+    [[nodiscard]] View Rest() const { return m_done ? View{} : m_rest; }
+    // Takes the next piece when it is the first `length` characters of Rest(), followed by
+    // a separator or the end; otherwise takes nothing and says so.
+    bool TakeIfPiece(size_t length) {
+        if (m_done || length > m_rest.size()) return false;
+        if (length == m_rest.size()) {
+            m_done = true;
+            return true;
+        }
+        if (m_rest[length] != m_separator) return false;
+        m_rest.remove_prefix(length + 1);
+        return true;
+    }
+
 private:
     View m_rest;
     Char m_separator;

@@ -111,11 +111,10 @@ template <class Char> double StrictNumberGeneralOf(std::basic_string_view<Char> 
     return ParseAscii(body);
 }
 
-// [sign] and at most 18 digits at the start of text: their length, 0 when there are no
-// digits or a 19th follows. 18 digits fit 64 bits, and the double nearest to them is the
-// one strtod gives for the same text, so the general readers need not see what map files
-// hold nearly always. -0 stays negative, as strtod gives it.
-template <class Char> size_t ScanPlainInteger(std::basic_string_view<Char> text, double& out) {
+// 18 digits fit 64 bits, and the double nearest to them is the one strtod gives for the
+// same text, so the general readers need not see what map files hold nearly always. -0
+// stays negative, as strtod gives it.
+template <class Char> size_t ScanPlainIntegerOf(std::basic_string_view<Char> text, double& out) {
     constexpr size_t kMaxDigits = 18;
     size_t p = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -135,7 +134,7 @@ template <class Char> double LeadingNumberOf(std::basic_string_view<Char> text) 
     // NOTE: 0.35 s of the 2.5 s a map file of 100 000 polygons took to read went to
     // squeezing and strtod; plain integers now take one pass.
     double value = 0;
-    if (const size_t length = ScanPlainInteger(text, value)) {
+    if (const size_t length = ScanPlainIntegerOf(text, value)) {
         const bool continues = length < text.size() && (text[length] == '.' || text[length] == 'e' ||
                                                         text[length] == 'E' || IsBlank(text[length]));
         if (!continues) return value;
@@ -145,11 +144,14 @@ template <class Char> double LeadingNumberOf(std::basic_string_view<Char> text) 
 
 template <class Char> double StrictNumberOf(std::basic_string_view<Char> text) {
     double value = 0;
-    if (ScanPlainInteger(text, value) == text.size() && !text.empty()) return value;
+    if (ScanPlainIntegerOf(text, value) == text.size() && !text.empty()) return value;
     return StrictNumberGeneralOf(text);
 }
 
 } // namespace
+
+size_t ScanPlainInteger(std::u16string_view text, double& out) { return ScanPlainIntegerOf(text, out); }
+size_t ScanPlainInteger(std::string_view text, double& out) { return ScanPlainIntegerOf(text, out); }
 
 double LeadingNumberGeneral(std::u16string_view text) { return LeadingNumberGeneralOf(text); }
 double LeadingNumberGeneral(std::string_view text) { return LeadingNumberGeneralOf(text); }

@@ -2,9 +2,14 @@
 
 #include "Records.h"
 #include "control/MapRecordReader.h"
+#include "control/TextSplit.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/RuntimeError.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,6 +61,40 @@ TEST(MapFile, NumbersAreReadByTheirLeadingNumber) {
         ASSERT_EQ(read.records.size(), 1u) << c.coordinate;
         EXPECT_EQ(read.records[0].points[0].X, c.value) << c.coordinate;
         EXPECT_TRUE(read.complete) << c.coordinate;
+    }
+}
+
+// Seeded random point lists: each coordinate is its comma piece's leading number as the
+// general reader gives it, rounded, and 0 where that overflows; in narrow and wide text.
+TEST(MapFile, PointListsReadPieceByPiece) {
+    const auto coordinate = [](std::string_view piece) {
+        try {
+            return core::RoundToInt32(core::LeadingNumberGeneral(piece));
+        } catch (const core::RuntimeError&) {
+            return 0;
+        }
+    };
+    std::mt19937 rng(23);
+    const std::string alphabet = "0123456789012345678999,,,,--+. e\tx";
+    std::uniform_int_distribution<size_t> length(0, 40), pick(0, alphabet.size() - 1);
+    const auto list = [&] {
+        std::string text(length(rng), ' ');
+        for (char& c : text)
+            c = alphabet[pick(rng)];
+        return text;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const std::string xs = list(), ys = list();
+        std::vector<POINTAPI> expected;
+        rgn::Pieces<char> xPieces(xs, ','), yPieces(ys, ',');
+        for (std::string_view x; xPieces.Next(x);) {
+            std::string_view y;
+            expected.push_back({coordinate(x), yPieces.Next(y) ? coordinate(y) : 0});
+        }
+        const std::string line = "1|" + xs + "/" + ys + "|c|0|0,0,0,0|0|0|0|";
+        rgn::MapRecordReader narrow, wide;
+        EXPECT_EQ(narrow.ReadAnsi(line)->points, expected) << line;
+        EXPECT_EQ(wide.Read(std::u16string(line.begin(), line.end()))->points, expected) << line;
     }
 }
 
