@@ -8,7 +8,7 @@ namespace rgn {
 std::u16string FormatPLGData(std::span<const ElementRecord> records) {
     std::u16string data;
     for (const ElementRecord& record : records)
-        AppendRecord(data, record);
+        AppendRecord(data, FieldsOf(record));
     return data;
 }
 

@@ -10,6 +10,8 @@ public:
 #include "platform/ole/decl/Overrides.h"
     // Removes in one pass every element for which remove(element) is true.
     void RemoveIf(const std::function<bool(_Element&)>& remove);
+    // Visits the elements in index order while visit returns true.
+    void ForEach(const std::function<bool(_Element&)>& visit) const;
 
 private:
     ole::Collection m_cCol;
