@@ -2,6 +2,7 @@
 
 #include "control/MapRecord.h"
 #include "control/MapRecordReader.h"
+#include "control/TextSplit.h"
 
 namespace rgn {
 
@@ -19,13 +20,9 @@ void ReadPLGData(std::u16string_view data, const RecordSink& add) {
     // NOTE: finding the pieces and then the records in each took two passes over the text.
     data = data.substr(0, data.rfind(kMarkerLast) + 1);
     size_t start = 0;
-    for (size_t i = 0; i < data.size(); ++i) {
-        const char16_t c = data[i];
-        if (c != kMarkerFirst && c != kMarkerLast) continue;
-        if (c == kMarkerFirst)
+    for (size_t i; (i = FindEither(data, kMarkerFirst, kMarkerLast, start)) != data.npos; start = i + 1)
+        if (data[i] == kMarkerFirst)
             if (auto record = reader.Read(data.substr(start, i - start))) add(std::move(*record));
-        start = i + 1;
-    }
 }
 
 std::vector<ElementRecord> ParsePLGData(std::u16string_view data) {

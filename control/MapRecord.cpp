@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 
 namespace rgn {
 
@@ -28,13 +29,39 @@ int DigitCount(uint32_t v) {
     return guess + ((v | 1) >= kPowersOf10[guess]);
 }
 
-// The decimal form std::to_chars gives, written in place two digits a step from the right.
+// The digits of 0 ... 9999, four places each (those past the last digit unused), and how
+// many each has: what map coordinates nearly always are.
+constexpr size_t kSmall = 10000;
+struct SmallNumbers {
+    std::array<char, 4 * kSmall> digits{};
+    std::array<uint8_t, kSmall> counts{};
+};
+constexpr SmallNumbers kSmallNumbers = [] {
+    SmallNumbers small;
+    for (size_t v = 0; v < kSmall; ++v) {
+        const uint8_t count = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
+        small.counts[v] = count;
+        for (size_t k = 0, rest = v; k < count; ++k, rest /= 10)
+            small.digits[4 * v + count - 1 - k] = char('0' + rest % 10);
+    }
+    return small;
+}();
+
+// The decimal form std::to_chars gives, written in place: a small number in one step,
+// others two digits a step from the right. A small number writes four places whatever
+// its length; the caller's room allows it and the next number or separator covers them.
 // NOTE: std::to_chars, called out of line and copied out of a buffer, took a third of a save.
 template <class Char> Char* WriteNumber(Char* at, int32_t value) {
     uint32_t rest = static_cast<uint32_t>(value);
     if (value < 0) {
         *at++ = Char('-');
         rest = 0u - rest;
+    }
+    if (rest < kSmall) {
+        const char* digits = &kSmallNumbers.digits[4 * rest];
+        for (size_t k = 0; k < 4; ++k)
+            at[k] = Char(digits[k]);
+        return at + kSmallNumbers.counts[rest];
     }
     Char* const end = at + DigitCount(rest);
     Char* digit = end;

@@ -33,7 +33,7 @@ TEST(MapFile, ExampleLineByteForByte) {
 // Every number is written as std::to_string writes it: edge values, and seeded random ones
 // of every length, as points, item data, rectangle and colours, in the file and the data string.
 TEST(MapFile, NumbersAreWrittenAsSignedDecimals) {
-    std::vector<int32_t> values = {0, -1, 1, 9, 10, -10, 99, 100, 999, 1000, 99999, 100000,
+    std::vector<int32_t> values = {0, -1, 1, 9, 10, -10, 99, 100, 999, 1000, 9999, 10000, -9999, -10000, 99999, 100000,
                                    999999999, 1000000000, -1000000000, INT32_MAX, INT32_MIN, INT32_MIN + 1};
     std::mt19937 rng(21);
     for (int i = 0; i < 2000; ++i)
