@@ -57,6 +57,7 @@ bool TRGN::AppendElement(rgn::ElementRecord record, const std::u16string& key) {
     const HRGN region = CreatePlannedRegion(plan);
     element->PutHandle(region);
     ++m_store.ElementsCount;
+    NoteInserted(element, key);
     return region != 0 || plan.shape == rgn::RegionShape::None;
 }
 
@@ -64,6 +65,7 @@ int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_
                             OLE_COLOR backColor, OLE_COLOR foreColor, OLE_COLOR borderColor,
                             const ole::Variant& points, const std::u16string& key) {
     if (!m_props.EditMode) return 0;
+    const StepScope step = RecordStep();
     try {
         std::optional<std::vector<POINTAPI>> used = rgn::NewElementPoints(kind, rgn::GivenPointsOf(points));
         if (!used) return 0;
@@ -80,72 +82,87 @@ int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_
 bool TRGN::AddElement(PLG_TYPE& eType, std::u16string& eCaption, int32_t& eItemData, OLE_COLOR& eBackColor,
                       OLE_COLOR& eForeColor, OLE_COLOR& eBorderColor, ole::Variant& Data,
                       std::u16string& eKey) {
-    if (CreateElement(eType, eCaption, eItemData, eBackColor, eForeColor, eBorderColor, Data, eKey) <= 0)
-        return false;
-    RedrawPicture();
+    const int32_t added =
+        CreateElement(eType, eCaption, eItemData, eBackColor, eForeColor, eBorderColor, Data, eKey);
+    if (added <= 0) return false;
+    RedrawChangedElement(added);
     return true;
 }
 
 bool TRGN::DeleteElement(int32_t ElmIndex) {
     if (ElmIndex == 0) return false;
+    const StepScope step = RecordStep();
     ole::Ref<_Element> element = ElementAt(ElmIndex);
     // NOTE: a region that cannot be freed keeps its element, so it is never lost track of.
     const HRGN region = element->GetHandle();
     if (region != 0 && !DeleteObject(region)) return false;
     element->PutHandle(0);
+    const RECT marks = WindowMarksExtent(ElmIndex);
 
     if (ElmIndex == m_select.SelectedElement) SetSelected(m_select.SelectedElement, 0);
     if (ElmIndex == m_select.CopiedElement) m_select.CopiedElement = 0;
     if (ElmIndex == m_select.HoverElement) m_select.HoverElement = 0;
+    NoteRemoving(ElmIndex);
     m_store.Elements->Remove(ole::Variant(ElmIndex));
     --m_store.ElementsCount;
     m_store.Order.Remove(ElmIndex);
+    const std::optional<RECT> painted = m_layers.painted.Remove(ElmIndex);
     // The indices of the elements after it follow them down. The selection still names the
     // same element, so nothing is announced.
     m_select.SelectedElement = rgn::IndexAfterDelete(m_select.SelectedElement, ElmIndex);
     m_select.CopiedElement = rgn::IndexAfterDelete(m_select.CopiedElement, ElmIndex);
     m_select.HoverElement = rgn::IndexAfterDelete(m_select.HoverElement, ElmIndex);
     UpdateMenuState();
-    RedrawPicture();
+    RedrawDeletedArea(painted, marks);
     return true;
 }
 
 void TRGN::RebuildRegions() {
     FreeGripRegions();
-    // An element's new region goes into the handle it has, so a zoom spends none of the
-    // handles a table issues in its life. A handle that an earlier element of this pass
-    // already holds (a host may give two elements one) stays that element's.
+    // The layer keeps the old regions' paint until it is rebuilt.
+    m_layers.painted.MakeStale();
+    // A handle that an earlier element of this pass already holds (a host may give two
+    // elements one) stays that element's.
     std::unordered_set<HRGN> rebuilt;
     try {
         for (int32_t i = 1; i <= m_store.ElementsCount; ++i) {
-            ole::Ref<_Element> element = ElementAt(i);
-            const rgn::RegionPlan plan = rgn::DescribeElementRegion(
-                element->GetItemType(), rgn::PointsIn(ole::RefCast<Element>(element)->RegData()),
-                m_props.ZoomFactor);
-            const HRGN old = element->GetHandle();
-            std::optional<gdi::Region> region = PlannedRegion(plan);
-            if (gdi::Region* kept = region && !rebuilt.contains(old) ? gdi::LookupRegion(old) : nullptr) {
-                *kept = std::move(*region);
-                rebuilt.insert(old);
-                continue;
-            }
-            // The old region goes first, so a full region table still has room for the new one.
-            if (old != 0 && !rebuilt.contains(old)) DeleteObject(old);
-            element->PutHandle(region ? gdi::AdoptRegion(std::move(*region)) : 0);
+            const ole::Ref<_Element> element = ElementAt(i);
+            RebuildRegion(*element, rebuilt.contains(element->GetHandle()));
+            rebuilt.insert(element->GetHandle());
         }
     } catch (const core::RuntimeError&) {
         // The first failure stops the rebuild; the elements after it keep their regions.
     }
 }
 
+// The new region goes into the handle the element has, so a zoom spends none of the
+// handles a table issues in its life.
+void TRGN::RebuildRegion(_Element& element, bool handleTaken) {
+    const rgn::RegionPlan plan = rgn::DescribeElementRegion(
+        element.GetItemType(), rgn::PointsIn(static_cast<const Element&>(element).RegData()),
+        m_props.ZoomFactor);
+    const HRGN old = element.GetHandle();
+    std::optional<gdi::Region> region = PlannedRegion(plan);
+    if (gdi::Region* kept = region && !handleTaken ? gdi::LookupRegion(old) : nullptr) {
+        *kept = std::move(*region);
+        return;
+    }
+    // The old region goes first, so a full region table still has room for the new one.
+    if (old != 0 && !handleTaken) DeleteObject(old);
+    element.PutHandle(region ? gdi::AdoptRegion(std::move(*region)) : 0);
+}
+
 void TRGN::ClearElements() {
     ClearWindowSurface();
+    m_layers.painted.MakeStale();
+    ForgetHistory();
     // One pass over the old collection: a host may still hold it, so an element whose region
     // is freed keeps no handle of it and leaves, and one whose region cannot be freed stays.
     const ole::Ref<clElements> old = std::exchange(m_store.Elements, ole::MakeRef<clElements>());
     m_store.ElementsCount = 0;
     m_store.Order.Reset(0);
     old->RemoveIf([](_Element& element) {
+        WatchElement(element, nullptr);
         if (!DeleteObject(element.GetHandle())) return false;
         element.PutHandle(0);
         return true;

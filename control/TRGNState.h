@@ -10,6 +10,7 @@
 #include "platform/ole/Types.h"
 #include "render/GuideLines.h"
 #include "render/OffscreenSurface.h"
+#include "render/PaintedBoxes.h"
 #include "render/cScrollBars.h"
 #include "render/XorDraw.h"
 
@@ -81,6 +82,7 @@ struct DrawingLayers {
     HDC m_hDC = 0;
     int32_t m_lOriginX = 0; // the picture point at the view's top-left corner
     int32_t m_lOriginY = 0;
+    PaintedBoxes painted; // where the elements on the picture layer were painted
 };
 
 struct Viewport {

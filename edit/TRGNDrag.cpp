@@ -87,6 +87,7 @@ void TRGN::DragPointGrip(POINTAPI view, int32_t upper) {
 }
 
 void TRGN::ReleaseGrip(rgn::ReleaseStep step) {
+    const RECT previews = GesturePreviews();
     HDC window = 0;
     EndXorDraw(window);
     if (step == rgn::ReleaseStep::DropGrip) {
@@ -114,7 +115,7 @@ void TRGN::ReleaseGrip(rgn::ReleaseStep step) {
         points[moved] = mapping.MapFromView(g.LastPoint.X, g.LastPoint.Y);
     }
     element->PutRegData(rgn::PointsVariant(points));
-    RedrawPicture();
+    RedrawChangedElement(m_select.SelectedElement, previews);
     g.LastPoint = {};
     g.BoxDragged = false;
     RefreshToolWindow(true);
@@ -195,6 +196,7 @@ rgn::BoxSnap TRGN::SnapBoxToGuides() const {
 // EndDrag comes before the points change; the rebuild at zoom replaces the view-pixel
 // region of the drag.
 bool TRGN::EndElementDrag() {
+    const RECT previews = GesturePreviews();
     HDC window = 0;
     EndXorDraw(window);
     int32_t selected = m_select.SelectedElement;
@@ -208,9 +210,11 @@ bool TRGN::EndElementDrag() {
     m_gesture.LastPoint = {};
     m_gesture.DragBox = {};
     element->PutRegData(rgn::PointsVariant(points));
-    RedrawPicture();
-    bool repaint = false;
-    SelectElement(m_select.SelectedElement, repaint);
+    // A map redrawn whole wipes the marks once more, as it did before.
+    if (!RedrawChangedElement(m_select.SelectedElement, previews)) {
+        bool repaint = false;
+        SelectElement(m_select.SelectedElement, repaint);
+    }
     m_gesture.MouseTarget = rgn::kNoTarget;
     return true;
 }

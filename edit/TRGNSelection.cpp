@@ -7,41 +7,29 @@
 #include "edit/HoverRules.h"
 #include "edit/SelectionMarks.h"
 #include "platform/gdi/Gdi.h"
+#include "render/ClipScope.h"
 #include "render/ElementView.h"
-
-namespace {
-
-// Draws on the window through `area` only, for the length of a scope; the window's DC
-// carries no clip of its own to restore.
-class WindowClip {
-public:
-    WindowClip(HDC windowDC, HRGN area) : m_hdc(windowDC) { SelectClipRgn(m_hdc, area); }
-    ~WindowClip() { SelectClipRgn(m_hdc, 0); }
-    WindowClip(const WindowClip&) = delete;
-    WindowClip& operator=(const WindowClip&) = delete;
-
-private:
-    HDC m_hdc;
-};
-
-} // namespace
 
 bool TRGN::SelectElement(int32_t ElmIndex, bool& bRepaint) {
     if (bRepaint || m_select.SelectedElement > 0) {
         bool select = false;
         Repaint(select);
     }
+    MarkSelection(ElmIndex);
+    return false;
+}
+
+void TRGN::MarkSelection(int32_t ElmIndex) {
     if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) {
         SetSelected(m_select.SelectedElement, 0);
         UpdateMenuState();
-        return false;
+        return;
     }
     SetSelected(m_select.SelectedElement, ElmIndex);
     FreeGripRegions();
     for (const RECT& square : DrawMarks())
         m_select.GripRegions.push_back(CreateRectRgn(square.Left, square.Top, square.Right, square.Bottom));
     UpdateMenuState();
-    return false;
 }
 
 std::vector<RECT> TRGN::DrawMarks() const {
@@ -123,7 +111,7 @@ void TRGN::RemoveHoverFrame(int32_t ElmIndex) {
     if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return;
     const HRGN outline = ViewOutline(ElmIndex);
     // The clip is a copy of the outline. An element without one repaints the whole window.
-    const WindowClip clip(m_layers.m_hDC, outline);
+    const rgn::ClipScope clip(m_layers.m_hDC, outline);
     DeleteObject(outline);
     bool select = false;
     Repaint(select);

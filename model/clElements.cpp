@@ -61,3 +61,8 @@ void clElements::RemoveIf(const std::function<bool(_Element&)>& remove) {
         return element && remove(*element);
     });
 }
+
+void clElements::Insert(const ole::Ref<_Element>& element, int32_t position, const std::optional<std::u16string>& key) {
+    const ole::Variant before = position > m_cCol.Count() ? ole::Variant::Missing() : ole::Variant(position);
+    m_cCol.Add(ole::Variant(element), key, before);
+}

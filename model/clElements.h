@@ -12,6 +12,10 @@ public:
     void RemoveIf(const std::function<bool(_Element&)>& remove);
     // Visits the elements in index order while visit returns true.
     void ForEach(const std::function<bool(_Element&)>& visit) const;
+    // Puts an element back at a position from 1 (Count + 1 appends) under its former key.
+    void Insert(const ole::Ref<_Element>& element, int32_t position, const std::optional<std::u16string>& key);
+    // The key of the element at a position, as Insert takes it.
+    [[nodiscard]] std::optional<std::u16string> KeyAt(int32_t position) const { return m_cCol.KeyAt(position); }
 
 private:
     ole::Collection m_cCol;
