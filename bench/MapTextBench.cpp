@@ -339,13 +339,13 @@ void PrintMemory() {
     ::malloc_trim(0);
     const double perElement = (bench::StatusBytes("VmRSS:") - before) / kPolygons;
 
-    const ole::Ref<ole::Dispatch> elements =
-        map.Call(TRGNIds::kElements.id, DISPATCH_PROPERTYGET).ToObject();
+    const ole::Ref<ole::Dispatch> elements = map.Call(TRGNIds::kElements.id, DISPATCH_PROPERTYGET).ToObject();
     double boxBytes = 0;
     for (int32_t i = 1; i <= kPolygons; ++i) {
         const ole::Ref<ole::Dispatch> element =
             ole::CallMember(elements.Get(), DISPID_VALUE, DISPATCH_PROPERTYGET, {ole::Variant(i)}).ToObject();
-        const auto handle = HRGN(ole::CallMember(element.Get(), ElementIds::kHandle.id, DISPATCH_PROPERTYGET).ToInt32());
+        const auto handle =
+            HRGN(ole::CallMember(element.Get(), ElementIds::kHandle.id, DISPATCH_PROPERTYGET).ToInt32());
         if (const gdi::Region* region = gdi::LookupRegion(handle); region && region->BoxCount() > 1)
             boxBytes += 2 * sizeof(long) + 4 * sizeof(int32_t) * double(region->BoxCount());
     }
@@ -356,7 +356,7 @@ void PrintMemory() {
 }
 
 // Five repetitions each: the ratios compare medians, which a busy machine disturbs least.
-#define TARN_MAP_BENCH(name) \
+#define TARN_MAP_BENCH(name)                                                                                 \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly()
 TARN_MAP_BENCH(BM_FileRead);
 TARN_MAP_BENCH(BM_ReadParseRegions);

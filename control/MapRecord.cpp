@@ -21,7 +21,8 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-constexpr uint32_t kPowersOf10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr uint32_t kPowersOf10[] = {1,      10,      100,      1000,      10000,
+                                    100000, 1000000, 10000000, 100000000, 1000000000};
 
 // From the bit length, 1233 / 4096 being log10(2) closely enough: one too few at most.
 int DigitCount(uint32_t v) {
@@ -92,7 +93,8 @@ template <class Char, class Value> Char* WriteList(Char* at, size_t count, Value
 // it took; appending number by number through a wide string and then converting it took
 // most of a 100 000-element save.
 template <class Char>
-void AppendFieldsOf(std::basic_string<Char>& out, const RecordFields& record, std::basic_string_view<Char> caption) {
+void AppendFieldsOf(std::basic_string<Char>& out, const RecordFields& record,
+                    std::basic_string_view<Char> caption) {
     const auto& points = record.points;
     const RECT& r = record.rectangle;
     const int32_t rectangle[] = {r.Left, r.Top, r.Right, r.Bottom};

@@ -20,7 +20,8 @@ std::optional<gdi::Region> PlannedRegion(const rgn::RegionPlan& plan) {
     const RECT& c = plan.corners;
     switch (plan.shape) {
     case rgn::RegionShape::Polygon:
-        return gdi::PolygonRegion(plan.vertices.data(), static_cast<int>(plan.vertices.size()), plan.fillMode);
+        return gdi::PolygonRegion(plan.vertices.data(), static_cast<int>(plan.vertices.size()),
+                                  plan.fillMode);
     case rgn::RegionShape::Ellipse:
         return gdi::EllipticRegion(c.Left, c.Top, c.Right, c.Bottom);
     case rgn::RegionShape::Rectangle:

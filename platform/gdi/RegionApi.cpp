@@ -64,12 +64,15 @@ bool DestroyRegion(HRGN region) {
 }
 
 std::optional<Region> RectRegion(int left, int top, int right, int bottom) {
-    return Build(IsShapeBox(RECT{left, top, right, bottom}), [&] { return Region(RECT{left, top, right, bottom}); });
+    return Build(IsShapeBox(RECT{left, top, right, bottom}), [&] {
+        return Region(RECT{left, top, right, bottom});
+    });
 }
 
 std::optional<Region> EllipticRegion(int left, int top, int right, int bottom) {
-    return Build(IsShapeBox(RECT{left, top, right, bottom}),
-                 [&] { return Region::Ellipse(RECT{left, top, right, bottom}); });
+    return Build(IsShapeBox(RECT{left, top, right, bottom}), [&] {
+        return Region::Ellipse(RECT{left, top, right, bottom});
+    });
 }
 
 std::optional<Region> RoundRectRegion(int left, int top, int right, int bottom, int width, int height) {

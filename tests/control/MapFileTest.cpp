@@ -33,20 +33,30 @@ TEST(MapFile, ExampleLineByteForByte) {
 // Every number is written as std::to_string writes it: edge values, and seeded random ones
 // of every length, as points, item data, rectangle and colours, in the file and the data string.
 TEST(MapFile, NumbersAreWrittenAsSignedDecimals) {
-    std::vector<int32_t> values = {0, -1, 1, 9, 10, -10, 99, 100, 999, 1000, 9999, 10000, -9999, -10000, 99999, 100000,
-                                   999999999, 1000000000, -1000000000, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+    std::vector<int32_t> values = {
+        0,         -1,         1,           9,         10,        -10,          99,    100,
+        999,       1000,       9999,        10000,     -9999,     -10000,       99999, 100000,
+        999999999, 1000000000, -1000000000, INT32_MAX, INT32_MIN, INT32_MIN + 1};
     std::mt19937 rng(21);
     for (int i = 0; i < 2000; ++i)
         values.push_back(int32_t(rng()) >> (rng() % 32));
     for (size_t i = 0; i + 9 <= values.size(); i += 9) {
         const int32_t* v = &values[i];
-        const ElementRecord map[] = {{Kind(v[0]), {{v[1], v[2]}, {v[3], 7}}, u"c", v[4], {v[5], v[6], v[7], v[8]},
-                                      uint32_t(v[8]), uint32_t(v[0]), uint32_t(v[1])}};
+        const ElementRecord map[] = {{Kind(v[0]),
+                                      {{v[1], v[2]}, {v[3], 7}},
+                                      u"c",
+                                      v[4],
+                                      {v[5], v[6], v[7], v[8]},
+                                      uint32_t(v[8]),
+                                      uint32_t(v[0]),
+                                      uint32_t(v[1])}};
         const auto n = [&](int k) { return std::to_string(v[k]); };
-        const std::string expected = n(0) + "|" + n(1) + "," + n(3) + "/" + n(2) + ",7|c|" + n(4) + "|" + n(5) +
-                                     "," + n(6) + "," + n(7) + "," + n(8) + "|" + n(8) + "|" + n(0) + "|" + n(1) + "|";
+        const std::string expected = n(0) + "|" + n(1) + "," + n(3) + "/" + n(2) + ",7|c|" + n(4) + "|" +
+                                     n(5) + "," + n(6) + "," + n(7) + "," + n(8) + "|" + n(8) + "|" + n(0) +
+                                     "|" + n(1) + "|";
         EXPECT_EQ(rgn::FormatMapFile(map), expected + kMarker + "\r\n");
-        EXPECT_EQ(rgn::FormatPLGData(map), std::u16string(expected.begin(), expected.end()) + u"\u0415\u0412");
+        EXPECT_EQ(rgn::FormatPLGData(map),
+                  std::u16string(expected.begin(), expected.end()) + u"\u0415\u0412");
     }
 }
 

@@ -169,7 +169,8 @@ TEST(NumberText, PlainIntegersReadAsTheGeneralReadersReadThem) {
         EXPECT_EQ(Exactly([&] { return core::LeadingNumber(wide); }), leading) << bytes;
         const auto strict = Exactly([&] { return core::StrictNumberGeneral(wide); });
         EXPECT_EQ(Exactly([&] { return core::StrictNumber(wide); }), strict) << bytes;
-        EXPECT_EQ(Exactly([&] { return core::StrictNumberGeneral(std::string_view(bytes)); }), strict) << bytes;
+        EXPECT_EQ(Exactly([&] { return core::StrictNumberGeneral(std::string_view(bytes)); }), strict)
+            << bytes;
         const auto rounded = Exactly([&] { return core::RoundToInt32(core::StrictNumberGeneral(wide)); });
         EXPECT_EQ(Exactly([&] { return core::StrictInteger(wide); }), rounded) << bytes;
         EXPECT_EQ(Exactly([&] { return core::StrictInteger(std::string_view(bytes)); }), rounded) << bytes;
