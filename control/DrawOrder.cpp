@@ -17,6 +17,7 @@ void DrawOrder::AddOnTop() {
     }
     const int32_t added = Count() + 1;
     m_slots[--m_top] = added;
+    ++m_revision;
 }
 
 bool DrawOrder::Remove(int32_t elmIndex) {
@@ -28,6 +29,7 @@ bool DrawOrder::Remove(int32_t elmIndex) {
     ++m_top;
     for (int32_t& entry : Entries())
         if (entry > elmIndex) --entry;
+    ++m_revision;
     return true;
 }
 
@@ -36,6 +38,7 @@ bool DrawOrder::BringToFront(int32_t elmIndex) {
     const std::span<int32_t> entries = Entries();
     auto at = std::find(entries.begin(), entries.end(), elmIndex);
     std::rotate(entries.begin(), at, at + 1);
+    ++m_revision;
     return true;
 }
 
@@ -44,6 +47,7 @@ void DrawOrder::Reset(int32_t count) {
     m_top = 0;
     for (int32_t position = 0; position < Count(); ++position)
         m_slots[size_t(position)] = count - position;
+    ++m_revision;
 }
 
 int32_t IndexAfterDelete(int32_t index, int32_t deleted) {

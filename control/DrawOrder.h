@@ -11,6 +11,8 @@ class DrawOrder {
 public:
     [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(m_slots.size() - m_top); }
     [[nodiscard]] std::span<const int32_t> TopToBottom() const { return std::span(m_slots).subspan(m_top); }
+    // Moves on with every change, so what is derived from the order can tell it is stale.
+    [[nodiscard]] uint64_t Revision() const { return m_revision; }
 
     // A new element, index Count() + 1, goes on top.
     void AddOnTop();
@@ -26,6 +28,7 @@ public:
     void Restore(std::vector<int32_t> topToBottom) {
         m_slots = std::move(topToBottom);
         m_top = 0;
+        ++m_revision;
     }
 
 private:
@@ -35,6 +38,7 @@ private:
     // element in without moving the others.
     std::vector<int32_t> m_slots;
     size_t m_top = 0;
+    uint64_t m_revision = 0;
 };
 
 // An element index (selected, hovered, copied) after element `deleted` was removed: the

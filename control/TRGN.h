@@ -103,6 +103,8 @@ private:
     void SetSelected(int32_t OldIndex, int32_t NewIndex);
     // The element under a picture pixel, the first in DrawOrder whose region holds it; 0 for none.
     [[nodiscard]] int32_t ElementAtPoint(POINTAPI picture) const;
+    // The hit index, made again first when the regions or DrawOrder changed since.
+    [[nodiscard]] const rgn::HitIndex& Hits() const;
     // The hover step of a move; X, Y in twips as the move came, px, py in picture pixels.
     void TrackHover(int16_t Button, int16_t Shift, float X, float Y, int32_t px, int32_t py);
     // The selected element's marks on the window, as far as its clip lets them; the grips'

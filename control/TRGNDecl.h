@@ -159,6 +159,9 @@ TARN_METHOD(ole::Variant, ClearUndo, 0x60040005, ())
 /// Raises 380 for a negative number.
 TARN_GET(int32_t, UndoLimit, 0x60040006)
 TARN_LET(int32_t, UndoLimit, 0x60040006)
+/// The elements whose region holds the map point X, Y at the current zoom, front-most first, as an array of Longs; empty when none.
+/// Raises 6 when the point at the zoom lies beyond the Long range.
+TARN_METHOD(ole::Variant, ElementsAt, 0x60040010, (TARN_PARAM(int32_t, X), TARN_PARAM(int32_t, Y)))
 
 /// The pointer is on the element's outline at X, Y.
 TARN_EVENT(OnContour, 1, (TARN_PARAM(int32_t&, ElmIndex), TARN_PARAM(int32_t&, X), TARN_PARAM(int32_t&, Y)))

@@ -3,6 +3,7 @@
 #include "control/Shape.h"
 #include "control/TRGN.h"
 #include "model/Element.h"
+#include "model/ElementsRevision.h"
 #include "model/clElements.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
@@ -146,6 +147,7 @@ void TRGN::RebuildRegion(_Element& element, bool handleTaken) {
     std::optional<gdi::Region> region = PlannedRegion(plan);
     if (gdi::Region* kept = region && !handleTaken ? gdi::LookupRegion(old) : nullptr) {
         *kept = std::move(*region);
+        model::NoteElementsChange(); // the same handle, so the model cannot see it
         return;
     }
     // The old region goes first, so a full region table still has room for the new one.

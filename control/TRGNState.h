@@ -3,6 +3,7 @@
 #include "control/DrawOrder.h"
 #include "control/TRGNTypes.h"
 #include "edit/GestureState.h"
+#include "edit/HitIndex.h"
 #include "model/clElements.h"
 #include "model/PlgType.h"
 #include "platform/gdi/GdiTypes.h"
@@ -32,6 +33,8 @@ struct ElementStore {
     ole::Ref<clElements> Elements;
     int32_t ElementsCount = 0;
     DrawOrder Order; // DrawOrder
+    // Derived from the regions and Order; made again by the first hit test after a change.
+    mutable HitIndex Hits;
 };
 
 struct Selection {

@@ -6,6 +6,7 @@
 #include "control/ElementConvert.h"
 #include "control/TRGN.h"
 #include "edit/DragRules.h"
+#include "model/ElementsRevision.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/host/InputArgs.h"
@@ -155,6 +156,7 @@ bool TRGN::BeginElementDrag(int32_t px, int32_t py) {
     // The element's own region follows the pointer in view pixels until the release.
     const HRGN region = ElementAt(m_select.SelectedElement)->GetHandle();
     OffsetRgn(region, -m_layers.m_lOriginX, -m_layers.m_lOriginY);
+    model::NoteElementsChange();
     GetRgnBox(region, &g.DragStartBox);
     HDC window = 0;
     BeginXorDraw(window);
@@ -185,6 +187,8 @@ void TRGN::DragElement(int32_t px, int32_t py) {
         OffsetRgn(region, at.X - g.LastPoint.X, at.Y - g.LastPoint.Y);
         FrameRgn(window, region, m_xor.m_hXorBrush, 1, 1);
     }
+    // The region moved in place: hit tests during the drag find it where it is now.
+    model::NoteElementsChange();
     // The snapped place: a box stays on a line until its free edge is far enough away.
     g.LastPoint = at;
 }

@@ -1,5 +1,6 @@
 #include "model/Element.h"
 
+#include "model/ElementsRevision.h"
 #include "platform/core/RuntimeError.h"
 
 Element::Change::Change(Element& element) : m_element(element) {
@@ -46,6 +47,7 @@ int32_t Element::GetItemData() const {
 
 void Element::PutHandle(int32_t value) {
     m_lHandle = value;
+    model::NoteElementsChange();
 }
 
 int32_t Element::GetHandle() const {
