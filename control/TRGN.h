@@ -48,6 +48,8 @@ public:
     }
     // The regions of the selected element's grips, which the control owns.
     [[nodiscard]] const std::vector<HRGN>& GripRegions() const { return m_select.GripRegions; }
+    // The hovered element's outline kept from drawing its frame, which the control owns; 0 none.
+    [[nodiscard]] HRGN KeptHoverOutline() const { return m_select.HoverOutline.Kept(); }
     // The context menu m_pop, its entries named as in the form.
     [[nodiscard]] host::Menu& ContextMenu() { return m_pop; }
 

@@ -30,9 +30,11 @@ public:
     // The kept outline when it was made at `key`, handed to the caller; else 0. Either way
     // nothing is kept afterwards.
     [[nodiscard]] HRGN Take(const OutlineKey& key);
+    [[nodiscard]] HRGN Kept() const { return m_outline; }
+    // Frees the kept outline, if any.
+    void Free();
 
 private:
-    void Free();
 
     OutlineKey m_key;
     HRGN m_outline = 0;

@@ -59,6 +59,8 @@ void TRGN::SetSelected(int32_t OldIndex, int32_t NewIndex) {
     int32_t oldIndex = OldIndex, newIndex = NewIndex;
     m_events.Raise<&__TRGN::SelectedChange>(oldIndex, newIndex);
     m_select.SelectedElement = NewIndex;
+    // A selected element has no hover frame to remove.
+    if (NewIndex == m_select.HoverElement) m_select.HoverOutline.Free();
     m_select.SelectedType = NewIndex > 0 ? ElementAt(NewIndex)->GetItemType() : plgNothing;
     RefreshToolWindow(true);
 }

@@ -4,7 +4,8 @@
 // stacking order is a permutation of the elements and every element's region is live.
 // Between gestures the window's DC must be out of inverting mode and the live drawing
 // objects, windows, timers and window properties back at their level (regions counted
-// without the elements' and the grips' own, which follow the map and the selection).
+// without the elements', the grips' and the kept hover outline's own, which follow the map,
+// the selection and the pointer).
 // The first broken rule ends the run with the seed, the event and what broke.
 #include "control/TRGN.h"
 #include "platform/core/CodePage.h"
@@ -160,11 +161,12 @@ private:
         return region == 0 || GetRgnBox(region, &box) != ERROR;
     }
 
-    // The live counts, regions without those the elements and the selection's grips hold.
+    // The live counts, regions without those the elements, the selection's grips and the
+    // hover frame hold.
     support::Snapshot Level() {
         support::Snapshot level = support::TakeSnapshot();
         const std::span<const support::LiveCount> table = support::LiveCountTable();
-        int64_t held = int64_t(Control().GripRegions().size());
+        int64_t held = int64_t(Control().GripRegions().size()) + (Control().KeptHoverOutline() != 0);
         const int32_t count = Control().GetElementsCount();
         for (int32_t i = 1; i <= count; ++i)
             held += Control().GetElements()->GetItem(ole::Variant(i))->GetHandle() != 0;
