@@ -98,6 +98,7 @@ void fDemo::OnLoad() {
     }
     // A missing map file leaves the control empty: FileRead answers False.
     ShowMap(InProgramFolder(kSecondMap));
+    Trgn().Let(TRGNIds::kShowToolForm, true);
 }
 
 void fDemo::ShowMap(const std::u16string& fileName) {

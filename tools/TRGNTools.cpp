@@ -4,6 +4,8 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/RuntimeError.h"
+#include "platform/host/Screen.h"
+#include "platform/user/User.h"
 #include "spin/TSpin.h"
 #include "tools/fData.h"
 
@@ -12,6 +14,31 @@ namespace {
 std::u16string Decimal(int32_t value) {
     const std::string text = std::to_string(value);
     return {text.begin(), text.end()};
+}
+
+// The owner form's client area on the screen, in pixels. A form not shown yet (a host
+// opening the window from its Load) is taken to show filling the work area, as a
+// maximised form does, inside the frame it has now.
+RECT OwnerClientArea(HWND owner) {
+    RECT window{}, client{};
+    GetWindowRect(owner, &window);
+    GetClientRect(owner, &client);
+    POINT origin{0, 0};
+    ClientToScreen(owner, &origin);
+    client = {origin.x, origin.y, origin.x + client.Right, origin.y + client.Bottom};
+    if (IsWindowVisible(owner)) return client;
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.Left + client.Left - window.Left, work.Top + client.Top - window.Top,
+            work.Right - (window.Right - client.Right), work.Bottom - (window.Bottom - client.Bottom)};
+}
+
+// Beside the map rather than over it: at the top right of the owner form's client area.
+void PlaceToolWindow(tools::fData& window, const host::Form* owner) {
+    if (!owner || !owner->Hwnd()) return;
+    const RECT area = OwnerClientArea(owner->Hwnd());
+    const float twipsX = float(host::Screen::TwipsPerPixelX()), twipsY = float(host::Screen::TwipsPerPixelY());
+    window.Move(float(area.Right) * twipsX - window.Width(), float(area.Top) * twipsY);
 }
 
 } // namespace
@@ -51,7 +78,12 @@ void TRGN::OpenToolWindow() {
     window->AdjustCntrPos();
     window->Check1[1]->SetValue(m_props.SelectionBox ? host::CheckState::Checked : host::CheckState::Unchecked);
     window->Check1[2]->SetValue(m_props.GridLinesMove ? host::CheckState::Checked : host::CheckState::Unchecked);
+    steps.Run([&] { PlaceToolWindow(*window, OwnerForm()); });
+    const HWND active = GetActiveWindow();
     steps.Run([&] { window->Show(host::Modality::Modeless, OwnerForm()); });
+    // Opened beside the map, the window leaves the keyboard with the form in use; a click
+    // into it takes it there.
+    if (active && active != window->Hwnd() && IsWindowVisible(active)) SetActiveWindow(active);
     RefreshToolWindow(true);
 }
 
@@ -219,10 +251,17 @@ void TRGN::fTool_Msg(int16_t& Index, ole::Variant& Value) {
             int16_t step = Value.ToInt16(), none = 0;
             if (Index == 400) ElementMove(selected, none, step);
             else ElementMove(selected, step, none);
+            // The map is redrawn: a preview left from the size boxes' steps is gone.
+            DiscardRubberRegion();
             break;
         }
-        case 401: FitElementSide(m_tool.fTool->Spin2(1).GetValue(), eRight); break;
-        case 403: FitElementSide(m_tool.fTool->Spin2(3).GetValue(), eDown); break;
+        case 401:
+        case 403: {
+            const bool width = Index == 401;
+            FitElementSide(m_tool.fTool->Spin2(width ? 1 : 3).GetValue(), width ? eRight : eDown);
+            DiscardRubberRegion();
+            break;
+        }
         case 501:
         case 503: {
             int16_t step = Value.ToInt16();

@@ -106,6 +106,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Start() {
     // library to load and no renderer threads to end, which cost most of the program's
     // start (0.30 s against 0.10 s to the first frame) and of its end.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click that gives a window the keyboard acts too, as every other click does.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_StartTextInput();
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
@@ -188,6 +190,9 @@ void SdlBackend::ShowSurface(user::SurfaceId id, bool shown) {
     if (it == m_surfaces.end()) return;
     if (shown) {
         SDL_ShowWindow(it->second->window);
+        // A window shown goes on top of the others, so the one raised last may be under
+        // it now (an owned window shown before its owner): the next restack raises it again.
+        if (id != m_raised) m_raised = 0;
     } else {
         SDL_HideWindow(it->second->window);
     }
@@ -197,9 +202,10 @@ void SdlBackend::Restack(std::span<const user::SurfaceId> topFirst) {
     // Only the top window is raised: raising every one in turn would flicker.
     if (topFirst.empty() || topFirst.front() == m_raised) return;
     auto it = m_surfaces.find(topFirst.front());
-    if (it == m_surfaces.end()) return;
+    // A hidden window is raised once it shows.
+    if (it == m_surfaces.end() || !(SDL_GetWindowFlags(it->second->window) & SDL_WINDOW_SHOWN)) return;
     m_raised = topFirst.front();
-    if (SDL_GetWindowFlags(it->second->window) & SDL_WINDOW_SHOWN) SDL_RaiseWindow(it->second->window);
+    SDL_RaiseWindow(it->second->window);
 }
 
 void SdlBackend::SetDragArea(user::SurfaceId id, const RECT& area) {

@@ -190,6 +190,43 @@ TEST_F(ToolWindowTest, AddRectangleNamesTheElementByItsNumber) {
     EXPECT_EQ(added->GetItemType(), plgRectangle);
 }
 
+// A step of the width box shows the new box inverted; its commit resizes and redraws. The
+// next step must frame only its own box, not the one the commit drew over as well.
+TEST_F(ToolWindowTest, AStepAfterACommittedResizeFramesOnlyTheNewBox) {
+    TRGN& control = Open();
+    SelectInMap(control, 1);
+    tools::fData& w = Window();
+    Click(*w.TSpin2[1], {46, 4});
+    EXPECT_EQ(control.GetElements()->GetItem(ole::Variant(int32_t(1)))->GetRegData().ToArray().Points().at(1).X,
+              51);
+    const gdi::Image committed = Shot();
+    int16_t step = 501;
+    ole::Variant one(int32_t(1));
+    w.Msg(step, one);
+    user::PumpMessages();
+    const gdi::Image stepped = Shot();
+    // The preview (10, 5)-(52, 25): a one-pixel frame of 42 x 20 pixels.
+    int differing = 0;
+    for (size_t i = 0; i < stepped.pixels.size(); ++i)
+        differing += stepped.pixels[i] != committed.pixels[i];
+    EXPECT_EQ(differing, 2 * 42 + 2 * 18);
+    EXPECT_NE(stepped.At(10, 15), committed.At(10, 15));
+}
+
+// Beside the map, not over its top-left corner, and the form keeps the keyboard.
+TEST_F(ToolWindowTest, TheWindowOpensAtTheTopRightOfTheFormsClientAreaLeavingTheFormActive) {
+    TRGN& control = Open();
+    const HWND form = control.OwnerForm()->Hwnd();
+    RECT client{}, window{};
+    GetClientRect(form, &client);
+    POINT corner{client.Right, 0};
+    ClientToScreen(form, &corner);
+    GetWindowRect(Window().Hwnd(), &window);
+    EXPECT_EQ(window.Right, corner.x);
+    EXPECT_EQ(window.Top, corner.y);
+    EXPECT_EQ(GetActiveWindow(), form);
+}
+
 TEST_F(ToolWindowTest, APositionWithNothingSelectedIsDroppedWithoutFailing) {
     TRGN& control = Open();
     int16_t index = 400;

@@ -163,12 +163,13 @@ int Differing(const gdi::Image& a, const gdi::Image& b, RECT area = {}) {
     return differing;
 }
 
-// How many pixels of `part` differ from the screen's top-left corner; -1 when it does not fit.
-int DifferingAtTopLeft(const gdi::Image& screen, const gdi::Image& part) {
+// How many pixels of `part` differ from the screen's top-left corner, in its first `width`
+// columns (all when 0); -1 when it does not fit.
+int DifferingAtTopLeft(const gdi::Image& screen, const gdi::Image& part, int width = 0) {
     if (part.width == 0 || part.width > screen.width || part.height > screen.height) return -1;
     int differing = 0;
     for (int y = 0; y < part.height; ++y)
-        for (int x = 0; x < part.width; ++x)
+        for (int x = 0; x < (width ? width : part.width); ++x)
             differing += screen.At(x, y) != part.At(x, y);
     return differing;
 }
@@ -203,7 +204,7 @@ TEST_F(DemoEndToEnd, StartsWithTheSecondMapAsTheHeadlessScreenshotShowsIt) {
     run.ExpectCleanRun();
     EXPECT_EQ(run.Texts(0, "call"),
               (Texts{"FileName = " + Map("Test2.rgn"), "FileRead() -> True", "ZoomFactor = 2",
-                     "BackgroundPicture = (object)", "Left -> 0", "Top -> 30",
+                     "BackgroundPicture = (object)", "ShowToolForm = True", "Left -> 0", "Top -> 30",
                      "Move(0, 30, 15210, 10770) -> Empty"}));
     EXPECT_EQ(Differing(run.Shot(0), HeadlessShot(run, "1024x768")), 0) << "see " << run.Out();
     // The real window carries the form's caption, the program's name as its class and an icon.
@@ -229,7 +230,9 @@ TEST_F(DemoEndToEnd, ResizedByTheDesktopTheFormLaysItselfOutAgain) {
     EXPECT_EQ(run.Window(), (RECT{0, 0, 1280, 800}));
     EXPECT_EQ(run.Texts(1, "call"), (Texts{"Left -> 0", "Top -> 30", "Move(0, 30, 11850, 8250) -> Empty"}));
     const gdi::Image headless = HeadlessShot(run, "800x600");
-    EXPECT_EQ(DifferingAtTopLeft(run.Shot(1), headless), 0) << "see " << run.Out();
+    // The Tools window stays where it opened beside the maximised form; on the smaller
+    // headless screen it opens within these 800 pixels, right of the first 600.
+    EXPECT_EQ(DifferingAtTopLeft(run.Shot(1), headless, 600), 0) << "see " << run.Out();
 }
 
 TEST(DemoLosingItsDisplay, EndsWithAnErrorLine) {

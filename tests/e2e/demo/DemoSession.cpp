@@ -55,11 +55,11 @@ std::string At(POINT p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);
 }
 
-// A closed menu's window took the keyboard along; without a window manager nothing gives
-// it back to the form, so every burst starts by giving it (the only window shown then).
+// A closed menu's window took the keyboard along, and the Tools window takes it when it
+// opens again; without a window manager nothing gives it back to the form, so every burst
+// starts by giving it. (A press goes to the window with the keyboard as well.)
 std::string FocusForm() {
-    return std::string("xdotool search --onlyvisible --classname '") + program_invocation_short_name +
-           "' windowfocus --sync";
+    return "xdotool search --onlyvisible --name '^Demo$' windowfocus --sync";
 }
 
 // The platform takes in everything the display has queued at once, so the keys must
@@ -135,6 +135,7 @@ int Run(bool real, const char* out) {
     const auto addEntry = [&](int n) { return MenuPick{menuAt, true, on(330, 30), n + 1}; };
 
     pick("Demo > Edit", {demoMenu, false, std::nullopt, 1});
+    if (real && std::system(FocusForm().c_str()) != 0) throw std::runtime_error("no form to give the keyboard to");
     click("click the pond", pond);
     for (const char* keys : {"ctrl+Right", "ctrl+Down", "shift+Left", "shift+Up", "ctrl+c", "ctrl+v", "Delete",
                              "Down", "Down", "Up", "Up"})
