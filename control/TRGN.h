@@ -74,6 +74,8 @@ private:
     bool AppendElement(rgn::ElementRecord record, const std::u16string& key);
     void RebuildRegions();
     void ClearElements();
+    // ClearElements for a map read anew: nothing stays selected, hovered or copied.
+    void ClearMap();
     void FreeGripRegions();
     [[nodiscard]] ole::Ref<_Element> ElementAt(int32_t index) const;
     void ClearWindowSurface();
