@@ -19,6 +19,7 @@ rgn::ViewMapping TRGN::PointerMapping() const {
 
 void TRGN::MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {
     if (Button & host::kButtonLeft) {
+        m_gesture.LeftPressed = true;
         try {
             const rgn::ViewMapping mapping = PointerMapping();
             m_gesture.PanAnchorX = float(mapping.ViewX(X));
@@ -75,10 +76,11 @@ void TRGN::MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
     try {
         const rgn::ViewMapping mapping = PointerMapping();
         const POINTAPI picture = mapping.PictureFromTwips(X, Y);
-        if (m_props.EditMode && EditGestureTakesMove(Button, X, Y, picture)) return;
+        const int16_t dragging = m_gesture.LeftPressed ? Button : int16_t(Button & ~host::kButtonLeft);
+        if (m_props.EditMode && EditGestureTakesMove(dragging, X, Y, picture)) return;
         m_gesture.MouseMode = rgn::MouseMode::Idle;
         m_gesture.MouseTarget = rgn::kNoTarget;
-        if (Button & host::kButtonLeft)
+        if (dragging & host::kButtonLeft)
             PanTo(mapping.ViewFromTwips(X, Y));
         else
             TrackHover(Button, Shift, X, Y, picture.X, picture.Y);
@@ -120,6 +122,7 @@ void TRGN::PanTo(POINTAPI view) {
 
 void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
     if (Button & host::kButtonRight) return;
+    if (Button & host::kButtonLeft) m_gesture.LeftPressed = false;
     try {
         m_gesture.PanAnchorX = 0;
         m_gesture.PanAnchorY = 0;
@@ -167,10 +170,13 @@ void TRGN::AbandonGesture() {
     HDC inverting = m_xor.m_hXorDC;
     EndXorDraw(inverting);
     DiscardRubberRegion();
-    // The pan anchor belongs to the press, so a move after a failed press still pans.
+    // The pan anchor and the button belong to the press, so a move after a failed press
+    // still pans.
     const float anchorX = m_gesture.PanAnchorX, anchorY = m_gesture.PanAnchorY;
+    const bool leftPressed = m_gesture.LeftPressed;
     m_gesture = {};
     m_gesture.MouseTarget = rgn::kNoTarget;
     m_gesture.PanAnchorX = anchorX;
     m_gesture.PanAnchorY = anchorY;
+    m_gesture.LeftPressed = leftPressed;
 }
