@@ -49,11 +49,13 @@ void TRGN::PressLeft(const rgn::PressPlan& plan) {
     case rgn::PressStep::LiftGuideLine:
         LiftGuideLine();
         break;
+    // NOTE: the map follows a point edit at once, as well as at the release: a move before
+    // the release ends the mode by which the release knows to redraw, and would leave the
+    // element's region at zoom 1 and the grips on the old points.
     case rgn::PressStep::AddPoint: {
         int32_t selected = m_select.SelectedElement;
         AddDot(selected, m_gesture.LastPoint.X, m_gesture.LastPoint.Y);
-        bool repaint = false;
-        SelectElement(m_select.SelectedElement, repaint);
+        RedrawPicture();
         [[fallthrough]];
     }
     case rgn::PressStep::EndAddMode:
@@ -61,8 +63,10 @@ void TRGN::PressLeft(const rgn::PressPlan& plan) {
         m_props.FindDotForAdd = false;
         break;
     case rgn::PressStep::RemovePoint:
-        if (RemoveDot(m_select.SelectedElement, m_gesture.MouseTarget - 1))
+        if (RemoveDot(m_select.SelectedElement, m_gesture.MouseTarget - 1)) {
             m_gesture.MouseTarget = rgn::kNoTarget;
+            RedrawPicture();
+        }
         break;
     case rgn::PressStep::TakeDragBox:
         GetViewBox(ElementAt(m_select.SelectedElement)->GetHandle(), m_gesture.DragBox);
