@@ -120,6 +120,9 @@ void TRGN::PanTo(POINTAPI view) {
     m_props.Redraw = true;
     m_gesture.PanAnchorX = step.anchorX;
     m_gesture.PanAnchorY = step.anchorY;
+    // The marks go with the pan, and their grips with them: a press where a mark was
+    // would take hold of a grip nobody sees.
+    FreeGripRegions();
     bool rebuild = false, refresh = true, select = false;
     Draw(rebuild, refresh, select);
 }
