@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const std::vector<int32_t>& DrawOrder() const { return m_store.Order.TopToBottom(); }
     // The regions of the selected element's grips, which the control owns.
     [[nodiscard]] const std::vector<HRGN>& GripRegions() const { return m_select.GripRegions; }
+    // The picture pixel at the view's top-left corner, where view pixels start.
+    [[nodiscard]] POINTAPI ViewOrigin() const { return {m_layers.m_lOriginX, m_layers.m_lOriginY}; }
     // The context menu m_pop, its entries named as in the form.
     [[nodiscard]] host::Menu& ContextMenu() { return m_pop; }
 
