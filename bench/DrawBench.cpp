@@ -3,6 +3,7 @@
 // dispatch identifier like any host) against cairo filling, stroking and showing the same
 // texts with antialiasing off. Prints "ratio <name> <ours/peer>" after the table.
 #include "HostedMap.h"
+#include "MapLines.h"
 #include "Ratios.h"
 #include "platform/core/CodePage.h"
 #include "platform/display/Display.h"
@@ -79,15 +80,8 @@ std::filesystem::path WriteMap() {
         std::filesystem::temp_directory_path() / ("tarn-bench-draw-" + std::to_string(::getpid()) + ".rgn");
     std::ofstream out(path, std::ios::binary);
     int index = 0;
-    for (const Place& p : Places()) {
-        std::string xs, ys;
-        for (const POINTAPI& v : p.outline) {
-            xs += (xs.empty() ? "" : ",") + std::to_string(v.X);
-            ys += (ys.empty() ? "" : ",") + std::to_string(v.Y);
-        }
-        out << "1|" << xs << '/' << ys << '|' << p.caption << '|' << ++index << "|0,0,0,0|" << p.back << '|'
-            << p.fore << '|' << p.border << "|\xC5\xC2\r\n";
-    }
+    for (const Place& p : Places())
+        out << bench::PolygonLine(p.outline, p.caption, ++index, p.back, p.fore, p.border);
     return path;
 }
 

@@ -16,10 +16,11 @@ class HostedMap {
 public:
     // With saved settings the control is loaded as a host loads it at run time, and draws;
     // a control placed anew does not.
-    explicit HostedMap(std::string_view settings = {}) : m_form(std::make_unique<host::Form>(u"fBench")) {
+    explicit HostedMap(std::string_view settings = {}, host::TwipsRect place = {0, 0, 3495, 1395})
+        : m_form(std::make_unique<host::Form>(u"fBench")) {
         m_form->SetUserMode(true);
         if (!settings.empty()) m_form->LoadSettings(settings);
-        m_site = &m_form->AddControl(u"TarnRegion.TRGN", u"TRGN1", {0, 0, 3495, 1395});
+        m_site = &m_form->AddControl(u"TarnRegion.TRGN", u"TRGN1", place);
         m_form->Load();
     }
     ~HostedMap() { Close(); }

@@ -129,6 +129,8 @@ int32_t TRGN::GetBackgroundPictureHeight() const {
 
 void TRGN::PutBackgroundPictureHeight(int32_t value) {
     m_layers.BackgroundPictureHeight = value;
+    // The margins and guide lines of the view follow the stored size at the next rebuild.
+    m_layers.painted.MakeStale();
     PropertyChanged(u"BackgroundPictureHeight");
 }
 
@@ -138,6 +140,8 @@ int32_t TRGN::GetBackgroundPictureWidth() const {
 
 void TRGN::PutBackgroundPictureWidth(int32_t value) {
     m_layers.BackgroundPictureWidth = value;
+    // The margins and guide lines of the view follow the stored size at the next rebuild.
+    m_layers.painted.MakeStale();
     PropertyChanged(u"BackgroundPictureWidth");
 }
 
@@ -150,6 +154,8 @@ void TRGN::PutBackColor(OLE_COLOR value) {
     SetBackColor(value);
     if (m_layers.surface.m_hMemDC)
         SetBkColor(m_layers.surface.m_hMemDC, COLORREF(rgn::TranslateColor(value)));
+    // The surface's margins keep the old colour until a rebuild.
+    m_layers.painted.MakeStale();
     PropertyChanged(u"BackColor");
 }
 
@@ -174,6 +180,8 @@ void TRGN::PutRefFont(ole::Ref<host::StdFont> value) {
     SetFont(*value);
     picImage.SetFont(*value);
     MakeSurfaceFont();
+    // The captions on the picture layer keep the old font until it is rebuilt.
+    m_layers.painted.MakeStale();
     PropertyChanged(u"Font");
 }
 

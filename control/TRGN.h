@@ -14,6 +14,9 @@
 #include "edit/CommandRules.h"
 #include "edit/GestureRules.h"
 #include "edit/GuideRules.h"
+#include "edit/UndoStep.h"
+#include "model/ElementWatcher.h"
+#include "edit/WheelRules.h"
 #include "platform/host/Menu.h"
 #include "platform/host/PictureBox.h"
 #include "render/ViewMapping.h"
@@ -25,7 +28,7 @@
 #include <span>
 #include <vector>
 
-class TRGN final : public _TRGN, private rgn::cScrollBarsEvents {
+class TRGN final : public _TRGN, private rgn::cScrollBarsEvents, private ElementWatcher {
 public:
     // The size the control has when it is placed anew, twips.
     static constexpr float kDefaultWidth = 3495;
@@ -38,7 +41,10 @@ public:
     [[nodiscard]] ole::EventSource<__TRGN>& Sinks() { return m_events; }
 
     // The stacking order, top first (what the pointer hit test walks).
-    [[nodiscard]] const std::vector<int32_t>& DrawOrder() const { return m_store.Order.TopToBottom(); }
+    [[nodiscard]] std::vector<int32_t> DrawOrder() const {
+        const std::span<const int32_t> order = m_store.Order.TopToBottom();
+        return {order.begin(), order.end()};
+    }
     // The regions of the selected element's grips, which the control owns.
     [[nodiscard]] const std::vector<HRGN>& GripRegions() const { return m_select.GripRegions; }
     // The picture pixel at the view's top-left corner, where view pixels start.
@@ -63,6 +69,7 @@ protected:
     void MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
     void KeyDown(int16_t& KeyCode, int16_t Shift) override;
     void KeyUp(int16_t& KeyCode, int16_t Shift) override;
+    bool MouseWheel(int16_t Delta, bool Tilted, int16_t Button, int16_t Shift, float X, float Y) override;
 
 private:
     // Elements and regions (TRGNElements.cpp).
@@ -75,6 +82,8 @@ private:
     // false when it needs a region that cannot be made (it then holds 0).
     bool AppendElement(rgn::ElementRecord record, const std::u16string& key);
     void RebuildRegions();
+    // The element's region anew from its points at the current zoom.
+    void RebuildRegion(_Element& element);
     void ClearElements();
     // ClearElements for a map read anew: nothing stays selected, hovered or copied.
     void ClearMap();
@@ -96,11 +105,15 @@ private:
     void SetSelected(int32_t OldIndex, int32_t NewIndex);
     // The element under a picture pixel, the first in DrawOrder whose region holds it; 0 for none.
     [[nodiscard]] int32_t ElementAtPoint(POINTAPI picture) const;
+    // The hit index, made again first when the regions or DrawOrder changed since.
+    [[nodiscard]] const rgn::HitIndex& Hits() const;
     // The hover step of a move; X, Y in twips as the move came, px, py in picture pixels.
     void TrackHover(int16_t Button, int16_t Shift, float X, float Y, int32_t px, int32_t py);
     // The selected element's marks on the window, as far as its clip lets them; the grips'
     // squares in grip order.
     std::vector<RECT> DrawMarks() const;
+    // SelectElement after its repaint: the selection, its marks and grips.
+    void MarkSelection(int32_t ElmIndex);
     // An element's outline in view pixels, owned by the caller.
     [[nodiscard]] HRGN ViewOutline(int32_t ElmIndex) const;
     void DrawHoverFrame(int32_t ElmIndex);
@@ -137,6 +150,12 @@ private:
     void ReleaseGrip(rgn::ReleaseStep step);
     void DropGripDrag();
 
+    // The wheel (edit/TRGNWheel.cpp): view pixels of the pointer, not rounded.
+    [[nodiscard]] bool PointerOverWindow(double viewX, double viewY) const;
+    void ZoomAbout(double viewX, double viewY, int32_t notches);
+    // One zoom that brings the map point `map` (map pixels) to `view`.
+    void ZoomStep(rgn::PointD map, rgn::PointD view, int32_t notches);
+
     // Vertex editing (edit/TRGNVertex.cpp); a, b map pixels, k a zero-based point index.
     bool InsertPolygonDot(int32_t ElmIndex, int32_t a, int32_t b);
     bool RemoveDot(int32_t ElmIndex, int32_t k);
@@ -144,6 +163,8 @@ private:
     void ToggleDotMarker(POINTAPI point, int32_t radius);
     // The new-point marker's turn at a move; true when it takes the move.
     bool TrackDotMarker(int16_t Button, float X, float Y, POINTAPI picture);
+    // Takes the new-point marker off the window when it shows.
+    void HideDotMarker();
 
     // Guide-line drags (edit/TRGNGuides.cpp).
     [[nodiscard]] rgn::GuideView GuideViewOf() const;
@@ -161,6 +182,50 @@ private:
     void DiscardRubberRegion();
     void StartResizePreview();
     void EndResizePreview();
+
+    // Undo and redo (edit/TRGNUndo.cpp). A step gathers every change between the first
+    // OpenStep and the last CloseStep; an element's own setters open one of their own when
+    // none is open.
+    class StepScope {
+    public:
+        explicit StepScope(TRGN& control) : m_control(control) {}
+        ~StepScope() { m_control.CloseStep(); }
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        TRGN& m_control;
+    };
+    // Open for the scope's life; a key merges the step with the one before it when both
+    // carry it and nothing came between.
+    [[nodiscard]] StepScope RecordStep(std::optional<rgn::MergeKey> key = std::nullopt);
+    // A run of key presses on the selected element that undoes as one step.
+    [[nodiscard]] std::optional<rgn::MergeKey> KeyRunOf(rgn::KeyRun run) const;
+    void OpenStep(std::optional<rgn::MergeKey> key = std::nullopt);
+    void CloseStep() noexcept;
+    // The pointer's press opens the gesture's step and its release closes it.
+    void BeginGestureStep();
+    [[nodiscard]] StepScope EndGestureStep();
+    void ElementChanging(_Element& element) override;
+    void ElementChanged(_Element& element) override;
+    // The structural changes of the collection, as they happen; NoteInserted after the
+    // element is in, NoteRemoving before it goes.
+    void NoteInserted(const ole::Ref<_Element>& element, const std::u16string& key);
+    void NoteRemoving(int32_t ElmIndex);
+    void NoteOrderChanging();
+    void ForgetHistory();
+    void RebaseOpenStep();
+    void RecordOpenStep();
+    // Brings the elements to the step's "after" (forward) or "before" state; false, with
+    // nothing changed, when the collection no longer fits the step or a region cannot be
+    // made. ShowAppliedStep then draws the map and selects `selection`.
+    bool ApplyStep(const rgn::UndoStep& step, bool forward);
+    bool ApplyChange(const rgn::ElementChange& change, bool forward);
+    [[nodiscard]] bool RegionsCanBeMade(const rgn::UndoStep& step, bool forward) const;
+    // shownIndex: the selection as the host last heard of it.
+    void ShowAppliedStep(const ole::Ref<_Element>& selection, int32_t shownIndex);
+    [[nodiscard]] ole::Ref<_Element> RefAt(int32_t index) const;
+    [[nodiscard]] int32_t IndexOf(const ole::Ref<_Element>& element) const;
 
     // The context menu (TRGNMenu.cpp).
     void BuildPopupMenu();
@@ -181,6 +246,28 @@ private:
 
     // Drawing (render/TRGNDraw.cpp, TRGNPaint.cpp, TRGNOverlay.cpp).
     void RebuildPictureLayer(ole::Ref<host::StdPicture> picture);
+    void PaintLayer(const RECT* area);
+    // The elements onto hdc in index order, all or those meeting area (clipped to it);
+    // the boxes of the regions painted, in that order.
+    std::vector<RECT> PaintElements(HDC hdc, const RECT* area);
+
+    // Repainting after one edit (render/TRGNRepaint.cpp). Each falls back to RedrawPicture
+    // when the layers are not in step with the elements.
+    // Element ElmIndex was added or changed: its region is rebuilt at the zoom and the
+    // area it was and is painted in is repainted. previews: view pixels of gesture marks
+    // on the window that go with the edit.
+    // False when it redrew the map whole.
+    bool RedrawChangedElement(int32_t ElmIndex, const RECT& previews = {});
+    // An element painted within `painted` was deleted (nullopt: not known where).
+    void RedrawDeletedArea(std::optional<RECT> painted, const RECT& marks);
+    [[nodiscard]] bool LayersInStep(int32_t count) const;
+    [[nodiscard]] RECT WindowMarksExtent(int32_t ElmIndex) const;
+    [[nodiscard]] RECT GesturePreviews() const;
+    void RepaintArea(const RECT& area, const RECT& marks);
+    void SelectAfterEdit(int32_t ElmIndex);
+    void PresentAndMark(HRGN area, int32_t ElmIndex);
+    // The margins that centre a map smaller than the control, in its outer size.
+    [[nodiscard]] POINTAPI CentringMargins() const;
     // Draw(False, False, True) when the control runs in a host at run time.
     void RedrawAtRunTime();
     void CreateSurface();
@@ -207,12 +294,14 @@ private:
     rgn::ElementStore m_store;
     rgn::Selection m_select;
     rgn::GestureState m_gesture;
+    rgn::WheelState m_wheel;
     rgn::Settings m_props;
     rgn::DrawingLayers m_layers;
     rgn::XorDrawState m_xor;
     rgn::GuideLineStore m_guides;
     rgn::Viewport m_view;
     rgn::ToolLink m_tool;
+    rgn::UndoState m_undo;
     host::Menu m_pop{u"m_pop", u"mPop"};
     std::array<host::Menu*, rgn::kMenuEntryCount> m_menuItems{};
     ole::EventSource<__TRGN> m_events{Table()};

@@ -145,6 +145,23 @@ TARN_METHOD(bool, GetScrollValues, 0x6003005A,
 /// A click on a point removes it.
 TARN_GET(bool, FindDotForRemove, 0x68030000)
 TARN_LET(bool, FindDotForRemove, 0x68030000)
+/// Takes back the last edit of the map; False when there is none or it cannot be taken back.
+TARN_METHOD(bool, Undo, 0x60040001, ())
+/// Makes again the last edit taken back; False when there is none or it cannot be made.
+TARN_METHOD(bool, Redo, 0x60040002, ())
+/// There is an edit to take back.
+TARN_GET(bool, CanUndo, 0x60040003)
+/// There is an edit taken back to make again.
+TARN_GET(bool, CanRedo, 0x60040004)
+/// Forgets every edit to take back or make again.
+TARN_METHOD(ole::Variant, ClearUndo, 0x60040005, ())
+/// How many edits can be taken back (100 unless set); 0 keeps none.
+/// Raises 380 for a negative number.
+TARN_GET(int32_t, UndoLimit, 0x60040006)
+TARN_LET(int32_t, UndoLimit, 0x60040006)
+/// The elements whose region holds the map point X, Y at the current zoom, front-most first, as an array of Longs; empty when none.
+/// Raises 6 when the point at the zoom lies beyond the Long range.
+TARN_METHOD(ole::Variant, ElementsAt, 0x60040010, (TARN_PARAM(int32_t, X), TARN_PARAM(int32_t, Y)))
 
 /// The pointer is on the element's outline at X, Y.
 TARN_EVENT(OnContour, 1, (TARN_PARAM(int32_t&, ElmIndex), TARN_PARAM(int32_t&, X), TARN_PARAM(int32_t&, Y)))

@@ -2,6 +2,7 @@
 #include "control/ElementConvert.h"
 #include "control/Shape.h"
 #include "control/TRGN.h"
+#include "model/Element.h"
 #include "model/clElements.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
@@ -46,6 +47,7 @@ bool TRGN::AppendElement(rgn::ElementRecord record, const std::u16string& key) {
     const HRGN region = CreatePlannedRegion(plan);
     element->PutHandle(region);
     ++m_store.ElementsCount;
+    NoteInserted(element, key);
     return region != 0 || plan.shape == rgn::RegionShape::None;
 }
 
@@ -53,6 +55,7 @@ int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_
                             OLE_COLOR backColor, OLE_COLOR foreColor, OLE_COLOR borderColor,
                             const ole::Variant& points, const std::u16string& key) {
     if (!m_props.EditMode) return 0;
+    const StepScope step = RecordStep();
     try {
         std::optional<std::vector<POINTAPI>> used = rgn::NewElementPoints(kind, rgn::GivenPointsOf(points));
         if (!used) return 0;
@@ -69,60 +72,72 @@ int32_t TRGN::CreateElement(PLG_TYPE kind, const std::u16string& caption, int32_
 bool TRGN::AddElement(PLG_TYPE& eType, std::u16string& eCaption, int32_t& eItemData, OLE_COLOR& eBackColor,
                       OLE_COLOR& eForeColor, OLE_COLOR& eBorderColor, ole::Variant& Data,
                       std::u16string& eKey) {
-    if (CreateElement(eType, eCaption, eItemData, eBackColor, eForeColor, eBorderColor, Data, eKey) <= 0)
-        return false;
-    RedrawPicture();
+    const int32_t added =
+        CreateElement(eType, eCaption, eItemData, eBackColor, eForeColor, eBorderColor, Data, eKey);
+    if (added <= 0) return false;
+    RedrawChangedElement(added);
     return true;
 }
 
 bool TRGN::DeleteElement(int32_t ElmIndex) {
     if (ElmIndex == 0) return false;
+    const StepScope step = RecordStep();
     ole::Ref<_Element> element = ElementAt(ElmIndex);
     // NOTE: a region that cannot be freed keeps its element, so it is never lost track of.
     const HRGN region = element->GetHandle();
     if (region != 0 && !DeleteObject(region)) return false;
     element->PutHandle(0);
+    const RECT marks = WindowMarksExtent(ElmIndex);
 
     if (ElmIndex == m_select.SelectedElement) SetSelected(m_select.SelectedElement, 0);
     if (ElmIndex == m_select.CopiedElement) m_select.CopiedElement = 0;
     if (ElmIndex == m_select.HoverElement) m_select.HoverElement = 0;
+    NoteRemoving(ElmIndex);
     m_store.Elements->Remove(ole::Variant(ElmIndex));
     --m_store.ElementsCount;
     m_store.Order.Remove(ElmIndex);
+    const std::optional<RECT> painted = m_layers.painted.Remove(ElmIndex);
     // The indices of the elements after it follow them down. The selection still names the
     // same element, so nothing is announced.
     m_select.SelectedElement = rgn::IndexAfterDelete(m_select.SelectedElement, ElmIndex);
     m_select.CopiedElement = rgn::IndexAfterDelete(m_select.CopiedElement, ElmIndex);
     m_select.HoverElement = rgn::IndexAfterDelete(m_select.HoverElement, ElmIndex);
     UpdateMenuState();
-    RedrawPicture();
+    RedrawDeletedArea(painted, marks);
     return true;
 }
 
 void TRGN::RebuildRegions() {
     FreeGripRegions();
+    // The layer keeps the old regions' paint until it is rebuilt.
+    m_layers.painted.MakeStale();
     try {
-        for (int32_t i = 1; i <= m_store.ElementsCount; ++i) {
-            ole::Ref<_Element> element = ElementAt(i);
-            const rgn::RegionPlan plan = rgn::DescribeElementRegion(
-                element->GetItemType(), rgn::PointsOf(element->GetRegData()), m_props.ZoomFactor);
-            // The old region goes first, so a full region table still has room for the new one.
-            if (element->GetHandle() != 0) DeleteObject(element->GetHandle());
-            element->PutHandle(CreatePlannedRegion(plan));
-        }
+        for (int32_t i = 1; i <= m_store.ElementsCount; ++i)
+            RebuildRegion(*ElementAt(i));
     } catch (const core::RuntimeError&) {
         // The first failure stops the rebuild; the elements after it keep their regions.
     }
 }
 
+void TRGN::RebuildRegion(_Element& element) {
+    const rgn::RegionPlan plan = rgn::DescribeElementRegion(
+        element.GetItemType(), rgn::PointsOf(element.GetRegData()), m_props.ZoomFactor);
+    // The old region goes first, so a full region table still has room for the new one.
+    if (element.GetHandle() != 0) DeleteObject(element.GetHandle());
+    element.PutHandle(CreatePlannedRegion(plan));
+}
+
 void TRGN::ClearElements() {
     ClearWindowSurface();
+    m_layers.painted.MakeStale();
+    ForgetHistory();
     // One pass over the old collection: a host may still hold it, so an element whose region
     // is freed keeps no handle of it and leaves, and one whose region cannot be freed stays.
     const ole::Ref<clElements> old = std::exchange(m_store.Elements, ole::MakeRef<clElements>());
     m_store.ElementsCount = 0;
     m_store.Order.Reset(0);
     old->RemoveIf([](_Element& element) {
+        WatchElement(element, nullptr);
         if (!DeleteObject(element.GetHandle())) return false;
         element.PutHandle(0);
         return true;

@@ -59,17 +59,19 @@ void TRGN::UpdateMenuState() {
 
 // Out of edit mode CreateElement refuses, and nothing is added.
 void TRGN::AddFromMenu(int16_t Index) {
+    const StepScope step = RecordStep();
     core::ResumeNext steps;
     steps.Run([&] {
         const int32_t added =
             CreateElement(rgn::MenuIndexToType(Index), rgn::NewElementCaption(m_store.ElementsCount), 0,
                           m_props.BackColor, m_props.ForeColor, m_props.ForeColor, ole::Variant(), u"");
-        if (added > 0) RedrawPicture();
+        if (added > 0) RedrawChangedElement(added);
     });
     m_events.Raise<&__TRGN::InsideMenuClick>(Index);
 }
 
 void TRGN::RunMenuCommand(rgn::MenuCommand command) {
+    const StepScope step = RecordStep();
     core::ResumeNext steps;
     steps.Run([&] {
         switch (command) {
@@ -113,7 +115,10 @@ void TRGN::PasteCopiedElement() {
     const ole::Ref<_Element> element = ElementAt(pasted);
     element->PutRegData(
         rgn::PointsVariant(rgn::ShiftPoints(rgn::PointsOf(element->GetRegData()), kind, rgn::kPasteOffset)));
-    RedrawPicture();
+    if (RedrawChangedElement(pasted)) {
+        SelectAfterEdit(pasted);
+        return;
+    }
     bool repaint = false;
     SelectElement(pasted, repaint);
 }

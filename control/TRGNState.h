@@ -3,6 +3,7 @@
 #include "control/DrawOrder.h"
 #include "control/TRGNTypes.h"
 #include "edit/GestureState.h"
+#include "edit/HitIndex.h"
 #include "model/clElements.h"
 #include "model/PlgType.h"
 #include "platform/gdi/GdiTypes.h"
@@ -10,6 +11,7 @@
 #include "platform/ole/Types.h"
 #include "render/GuideLines.h"
 #include "render/OffscreenSurface.h"
+#include "render/PaintedBoxes.h"
 #include "render/cScrollBars.h"
 #include "render/XorDraw.h"
 
@@ -31,6 +33,8 @@ struct ElementStore {
     ole::Ref<clElements> Elements;
     int32_t ElementsCount = 0;
     DrawOrder Order; // DrawOrder
+    // Derived from the regions and Order; made again by the first hit test after a change.
+    mutable HitIndex Hits;
 };
 
 struct Selection {
@@ -81,6 +85,7 @@ struct DrawingLayers {
     HDC m_hDC = 0;
     int32_t m_lOriginX = 0; // the picture point at the view's top-left corner
     int32_t m_lOriginY = 0;
+    PaintedBoxes painted; // where the elements on the picture layer were painted
 };
 
 struct Viewport {

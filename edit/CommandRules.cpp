@@ -55,6 +55,17 @@ MoveSteps MoveStepsOf(eDirection arrow) {
     return {};
 }
 
+std::optional<HistoryCommand> CtrlHistoryKeyOf(int16_t keyCode) {
+    switch (KeyCode(keyCode)) {
+    case KeyCode::Z:
+        return HistoryCommand::Undo;
+    case KeyCode::Y:
+        return HistoryCommand::Redo;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<MenuCommand> CtrlShortcutOf(int16_t keyCode) {
     switch (KeyCode(keyCode)) {
     case KeyCode::C:

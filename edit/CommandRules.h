@@ -40,6 +40,14 @@ enum class MenuCommand : int16_t { Delete = 5, Copy = 6, Paste = 7, EditMode = 8
 // The command a Ctrl+letter reaches: C Copy, V Paste, E Edit Mode, S Save.
 [[nodiscard]] std::optional<MenuCommand> CtrlShortcutOf(int16_t keyCode);
 
+// The edit history's Ctrl+letters: Z takes the last edit back, Y makes it again.
+enum class HistoryCommand { Undo, Redo };
+[[nodiscard]] std::optional<HistoryCommand> CtrlHistoryKeyOf(int16_t keyCode);
+
+// Key presses that change the selected element; a run of one kind on one element is one
+// step of the edit history.
+enum class KeyRun : int32_t { Move = 1, Resize = 2 };
+
 // The kind an Add entry m_add(index) makes; plgNothing for an index that names none.
 [[nodiscard]] PLG_TYPE MenuIndexToType(int16_t index);
 

@@ -20,6 +20,9 @@ enum class MouseMode : int32_t {
 // MouseTarget when the pointer is over nothing a gesture can take.
 constexpr int32_t kNoTarget = -1;
 
+// The new-point marker: a disc of this radius, view pixels, about the pointer.
+constexpr int32_t kDotMarkerRadius = 3;
+
 struct GestureState {
     rgn::MouseMode MouseMode = rgn::MouseMode::Idle;
     // A guide line number or a grip number (both 1-based); with NewPoint 1 while the

@@ -86,12 +86,11 @@ int32_t GridLineCount(int32_t mapSize, double zoomFactor, int32_t step) {
     constexpr double kLargest = std::numeric_limits<int32_t>::max();
     // The last line lies at or beyond the limit.
     if (limit > kLargest) core::Raise(core::kErrOverflow);
-    // (count - 1) x step < limit <= count x step; the products are exact in doubles here.
-    auto count = int64_t(std::ceil(limit / step));
-    while (double(count - 1) * step >= limit)
-        --count;
-    while (double(count) * step < limit)
-        ++count;
+    // count = ceil(limit / step) exactly: every (count - 1) x step and count x step here is an
+    // integer below 2^53, and a rounded quotient never crosses one of them, since the gap
+    // between such a product and its neighbouring double, divided by step, exceeds half a unit
+    // in the last place of the quotient.
+    const auto count = int64_t(std::ceil(limit / step));
     if (double(count) * step > kLargest) core::Raise(core::kErrOverflow);
     return int32_t(count);
 }

@@ -6,6 +6,7 @@
 #include "control/ElementConvert.h"
 #include "control/TRGN.h"
 #include "edit/DragRules.h"
+#include "model/ElementsRevision.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/host/InputArgs.h"
@@ -87,6 +88,7 @@ void TRGN::DragPointGrip(POINTAPI view, int32_t upper) {
 }
 
 void TRGN::ReleaseGrip(rgn::ReleaseStep step) {
+    const RECT previews = GesturePreviews();
     HDC window = 0;
     EndXorDraw(window);
     if (step == rgn::ReleaseStep::DropGrip) {
@@ -114,7 +116,7 @@ void TRGN::ReleaseGrip(rgn::ReleaseStep step) {
         points[moved] = mapping.MapFromView(g.LastPoint.X, g.LastPoint.Y);
     }
     element->PutRegData(rgn::PointsVariant(points));
-    RedrawPicture();
+    RedrawChangedElement(m_select.SelectedElement, previews);
     g.LastPoint = {};
     g.BoxDragged = false;
     RefreshToolWindow(true);
@@ -154,6 +156,7 @@ bool TRGN::BeginElementDrag(int32_t px, int32_t py) {
     // The element's own region follows the pointer in view pixels until the release.
     const HRGN region = ElementAt(m_select.SelectedElement)->GetHandle();
     OffsetRgn(region, -m_layers.m_lOriginX, -m_layers.m_lOriginY);
+    model::NoteElementsChange();
     GetRgnBox(region, &g.DragStartBox);
     HDC window = 0;
     BeginXorDraw(window);
@@ -184,6 +187,8 @@ void TRGN::DragElement(int32_t px, int32_t py) {
         OffsetRgn(region, at.X - g.LastPoint.X, at.Y - g.LastPoint.Y);
         FrameRgn(window, region, m_xor.m_hXorBrush, 1, 1);
     }
+    // The region moved in place: hit tests during the drag find it where it is now.
+    model::NoteElementsChange();
     // The snapped place: a box stays on a line until its free edge is far enough away.
     g.LastPoint = at;
 }
@@ -195,6 +200,7 @@ rgn::BoxSnap TRGN::SnapBoxToGuides() const {
 // EndDrag comes before the points change; the rebuild at zoom replaces the view-pixel
 // region of the drag.
 bool TRGN::EndElementDrag() {
+    const RECT previews = GesturePreviews();
     HDC window = 0;
     EndXorDraw(window);
     int32_t selected = m_select.SelectedElement;
@@ -208,9 +214,11 @@ bool TRGN::EndElementDrag() {
     m_gesture.LastPoint = {};
     m_gesture.DragBox = {};
     element->PutRegData(rgn::PointsVariant(points));
-    RedrawPicture();
-    bool repaint = false;
-    SelectElement(m_select.SelectedElement, repaint);
+    // A map redrawn whole wipes the marks once more, as it did before.
+    if (!RedrawChangedElement(m_select.SelectedElement, previews)) {
+        bool repaint = false;
+        SelectElement(m_select.SelectedElement, repaint);
+    }
     m_gesture.MouseTarget = rgn::kNoTarget;
     return true;
 }

@@ -31,6 +31,7 @@ void TRGN::KeyDown(int16_t& KeyCode, int16_t Shift) {
             int16_t step = 1;
             eDirection direction = *arrow;
             bool redraw = false, just = false;
+            const StepScope run = RecordStep(KeyRunOf(rgn::KeyRun::Resize));
             ElementResize(selected, step, direction, redraw, just);
             break;
         }
@@ -38,7 +39,10 @@ void TRGN::KeyDown(int16_t& KeyCode, int16_t Shift) {
             if (arrow) {
                 if (selected == 0) break;
                 rgn::MoveSteps steps = rgn::MoveStepsOf(*arrow);
+                const StepScope run = RecordStep(KeyRunOf(rgn::KeyRun::Move));
                 ElementMove(selected, steps.vertical, steps.horizontal);
+            } else if (const std::optional<rgn::HistoryCommand> history = rgn::CtrlHistoryKeyOf(KeyCode)) {
+                if (m_props.EditMode) (void)(*history == rgn::HistoryCommand::Undo ? Undo() : Redo());
             } else if (const std::optional<rgn::MenuCommand> command = rgn::CtrlShortcutOf(KeyCode)) {
                 RunMenuCommand(*command);
             }
@@ -80,7 +84,8 @@ void TRGN::StartResizePreview() {
 void TRGN::EndResizePreview() {
     FrameRubberRegion();
     DiscardRubberRegion();
-    RedrawPicture();
+    // A map redrawn whole wipes the marks once more, as it did before.
+    if (RedrawChangedElement(m_select.SelectedElement)) return;
     bool repaint = false;
     SelectElement(m_select.SelectedElement, repaint);
 }

@@ -18,6 +18,7 @@ bool MovableByCommand(PLG_TYPE kind, bool editMode) {
 } // namespace
 
 ole::Variant TRGN::ElementMove(int32_t& ElmIndex, int16_t& StepX, int16_t& StepY) {
+    const StepScope step = RecordStep();
     const ole::Ref<_Element> element = ElementAt(ElmIndex);
     const PLG_TYPE kind = element->GetItemType();
     if (!MovableByCommand(kind, m_props.EditMode)) return {};
@@ -26,12 +27,13 @@ ole::Variant TRGN::ElementMove(int32_t& ElmIndex, int16_t& StepX, int16_t& StepY
     const std::vector<POINTAPI> points =
         rgn::ShiftPoints(rgn::PointsOf(element->GetRegData()), kind, {StepY, StepX});
     element->PutRegData(rgn::PointsVariant(points));
-    RedrawPicture();
+    RedrawChangedElement(ElmIndex);
     return {};
 }
 
 ole::Variant TRGN::ElementResize(int32_t& ElmIndex, int16_t& Step, eDirection& Direction, bool& bRedraw,
                                  bool& bJust) {
+    const StepScope undoStep = RecordStep();
     const ole::Ref<_Element> element = ElementAt(ElmIndex);
     if (!MovableByCommand(element->GetItemType(), m_props.EditMode)) return {};
     std::vector<POINTAPI> points = rgn::PointsOf(element->GetRegData());
@@ -45,7 +47,7 @@ ole::Variant TRGN::ElementResize(int32_t& ElmIndex, int16_t& Step, eDirection& D
     }
     element->PutRegData(rgn::PointsVariant(points));
     if (bRedraw)
-        RedrawPicture();
+        RedrawChangedElement(ElmIndex);
     else
         MoveResizePreview(points[0], points[1]);
     return {};

@@ -21,6 +21,7 @@ void TRGN::MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {
     if (Button & host::kButtonLeft) {
         m_gesture.LeftPressed = true;
         try {
+            BeginGestureStep();
             const rgn::ViewMapping mapping = PointerMapping();
             m_gesture.PanAnchorX = float(mapping.ViewX(X));
             m_gesture.PanAnchorY = float(mapping.ViewY(Y));
@@ -130,6 +131,7 @@ void TRGN::PanTo(POINTAPI view) {
 void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
     if (Button & host::kButtonRight) return;
     if (Button & host::kButtonLeft) m_gesture.LeftPressed = false;
+    const StepScope gestureStep = EndGestureStep();
     try {
         m_gesture.PanAnchorX = 0;
         m_gesture.PanAnchorY = 0;
@@ -151,7 +153,7 @@ void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
             RefreshToolWindow(true);
             break;
         case rgn::ReleaseStep::StorePointEdit:
-            RedrawPicture();
+            RedrawChangedElement(m_select.SelectedElement);
             [[fallthrough]];
         case rgn::ReleaseStep::EndPointEdit:
             m_props.FindDotForRemove = false;
@@ -174,6 +176,7 @@ void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
 
 // The error itself goes on to the host; what it leaves behind must not outlive it.
 void TRGN::AbandonGesture() {
+    if (std::exchange(m_undo.gestureStep, false)) CloseStep();
     HDC inverting = m_xor.m_hXorDC;
     EndXorDraw(inverting);
     DiscardRubberRegion();

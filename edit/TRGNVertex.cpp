@@ -7,15 +7,10 @@
 #include "platform/core/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
 
-namespace {
-
-constexpr int32_t kDotMarkerRadius = 3;
-
-} // namespace
-
 // A rectangle that takes a point becomes a free polygon with a region of its five points
 // as they are; the next RedrawPicture brings the region to the current zoom.
 bool TRGN::AddDot(int32_t& ElmIndex, int32_t X, int32_t Y) {
+    const StepScope step = RecordStep();
     try {
         const ole::Ref<_Element> element = ElementAt(ElmIndex);
         const std::vector<POINTAPI> points = rgn::PointsOf(element->GetRegData());
@@ -46,7 +41,7 @@ bool TRGN::InsertPolygonDot(int32_t ElmIndex, int32_t a, int32_t b) {
         rgn::PolygonWithDot(rgn::PointsOf(element->GetRegData()), {a, b});
     if (!points) return false;
     element->PutRegData(rgn::PointsVariant(*points));
-    RedrawPicture();
+    RedrawChangedElement(ElmIndex);
     return true;
 }
 
@@ -91,19 +86,23 @@ bool TRGN::TrackDotMarker(int16_t Button, float X, float Y, POINTAPI picture) {
     // marker shows to remove.
     const bool shown = g.MouseMode == rgn::MouseMode::NewPoint && g.MouseTarget == 1;
     if (IsOnContour(picture.X, picture.Y)) {
-        if (shown) ToggleDotMarker(g.LastPoint, kDotMarkerRadius);
+        if (shown) ToggleDotMarker(g.LastPoint, rgn::kDotMarkerRadius);
         int32_t selected = m_select.SelectedElement, x = picture.X, y = picture.Y;
         m_events.Raise<&__TRGN::OnContour>(selected, x, y);
         g.LastPoint = PointerMapping().ViewFromTwips(X, Y);
-        ToggleDotMarker(g.LastPoint, kDotMarkerRadius);
+        ToggleDotMarker(g.LastPoint, rgn::kDotMarkerRadius);
         g.MouseMode = rgn::MouseMode::NewPoint;
         g.MouseTarget = 1;
         return true;
     }
-    if (shown) {
-        ToggleDotMarker(g.LastPoint, kDotMarkerRadius);
-        g.MouseMode = rgn::MouseMode::Idle;
-        g.MouseTarget = 0;
-    }
+    HideDotMarker();
     return false;
+}
+
+void TRGN::HideDotMarker() {
+    rgn::GestureState& g = m_gesture;
+    if (g.MouseMode != rgn::MouseMode::NewPoint || g.MouseTarget != 1) return;
+    ToggleDotMarker(g.LastPoint, rgn::kDotMarkerRadius);
+    g.MouseMode = rgn::MouseMode::Idle;
+    g.MouseTarget = 0;
 }

@@ -1,14 +1,25 @@
 #include "model/Element.h"
 
+#include "model/ElementsRevision.h"
 #include "platform/core/RuntimeError.h"
 
+Element::Change::Change(Element& element) : m_element(element) {
+    if (m_element.m_watcher) m_element.m_watcher->ElementChanging(m_element);
+}
+
+Element::Change::~Change() {
+    if (m_element.m_watcher) m_element.m_watcher->ElementChanged(m_element);
+}
+
 void Element::PutRegData(const ole::Variant& value) {
+    const Change change(*this);
     m_vRegData = value.Deref();
 }
 
 void Element::PutRefRegData(const ole::Variant& value) {
     // Only an object can be stored by reference, as in any property set.
     if (!value.IsObject()) core::Raise(core::kErrObjectRequired);
+    const Change change(*this);
     m_vRegData = value.Deref();
 }
 
@@ -17,10 +28,12 @@ ole::Variant Element::GetRegData() const {
 }
 
 void Element::PutItemData(int32_t value) {
+    const Change change(*this);
     m_lItemData = value;
 }
 
 void Element::PutItemType(PLG_TYPE value) {
+    const Change change(*this);
     m_eItemType = value;
 }
 
@@ -34,6 +47,7 @@ int32_t Element::GetItemData() const {
 
 void Element::PutHandle(int32_t value) {
     m_lHandle = value;
+    model::NoteElementsChange();
 }
 
 int32_t Element::GetHandle() const {
@@ -41,6 +55,7 @@ int32_t Element::GetHandle() const {
 }
 
 void Element::PutForeColor(OLE_COLOR value) {
+    const Change change(*this);
     m_clrForeColor = value;
 }
 
@@ -53,6 +68,7 @@ OLE_COLOR Element::GetBorderColor() const {
 }
 
 void Element::PutCaption(const std::u16string& value) {
+    const Change change(*this);
     m_sCaption = value;
 }
 
@@ -61,10 +77,12 @@ std::u16string Element::GetCaption() const {
 }
 
 void Element::PutBackColor(OLE_COLOR value) {
+    const Change change(*this);
     m_clrBackColor = value;
 }
 
 void Element::PutBorderColor(OLE_COLOR value) {
+    const Change change(*this);
     m_clrBorderColor = value;
 }
 
@@ -77,5 +95,10 @@ RECT Element::GetRectangle() const {
 }
 
 void Element::PutRectangle(const RECT& value) {
+    const Change change(*this);
     m_tRectangle = value;
+}
+
+void WatchElement(_Element& element, ElementWatcher* watcher) {
+    if (auto* own = dynamic_cast<Element*>(&element)) own->SetWatcher(watcher);
 }

@@ -2,6 +2,7 @@
 // One shape of the region map: plain data that validates nothing. The region handle is
 // the control's; the element only carries it.
 #include "model/ElementInterface.h"
+#include "model/ElementWatcher.h"
 
 class Element final : public _Element {
 public:
@@ -9,8 +10,23 @@ public:
 #include "platform/ole/decl/Overrides.h"
     // Stores the points without a copy, for the control's own readers of big maps.
     void TakeRegData(ole::Variant&& value) { m_vRegData = std::move(value); }
+    // The one watcher told of value changes from now on; nullptr for none.
+    void SetWatcher(ElementWatcher* watcher) { m_watcher = watcher; }
 
 private:
+    // Tells the watcher before and after the change it spans.
+    class Change {
+    public:
+        explicit Change(Element& element);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+    private:
+        Element& m_element;
+    };
+
+    ElementWatcher* m_watcher = nullptr;
     int32_t m_lHandle = 0;
     RECT m_tRectangle{};
     std::u16string m_sCaption;
@@ -21,3 +37,6 @@ private:
     OLE_COLOR m_clrBorderColor = 0;
     ole::Variant m_vRegData;
 };
+
+// Sets the watcher of an element of this model; other implementations have none.
+void WatchElement(_Element& element, ElementWatcher* watcher);

@@ -1,6 +1,7 @@
 #include "model/clElements.h"
 
 #include "model/Element.h"
+#include "model/ElementsRevision.h"
 #include "platform/core/RuntimeError.h"
 
 ole::Ref<_Element> clElements::Add(OLE_COLOR& BackColor, std::u16string& Caption, OLE_COLOR& ForeColor,
@@ -24,6 +25,7 @@ ole::Ref<_Element> clElements::Add(OLE_COLOR& BackColor, std::u16string& Caption
         m_cCol.Add(ole::Variant(element));
     else
         m_cCol.Add(ole::Variant(element), sKey);
+    model::NoteElementsChange();
     return element;
 }
 
@@ -42,6 +44,7 @@ int32_t clElements::GetCount() const {
 
 void clElements::Remove(const ole::Variant& vntIndexKey) {
     m_cCol.Remove(vntIndexKey);
+    model::NoteElementsChange();
 }
 
 ole::Ref<ole::Enumerator> clElements::GetNewEnum() const {
@@ -53,4 +56,10 @@ void clElements::RemoveIf(const std::function<bool(_Element&)>& remove) {
         const ole::Ref<_Element> element = ole::RefCast<_Element>(item.ToObject());
         return element && remove(*element);
     });
+    model::NoteElementsChange();
+}
+
+void clElements::Insert(const ole::Ref<_Element>& element, int32_t position, const std::optional<std::u16string>& key) {
+    const ole::Variant before = position > m_cCol.Count() ? ole::Variant::Missing() : ole::Variant(position);
+    m_cCol.Add(ole::Variant(element), key, before);
 }

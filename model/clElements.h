@@ -10,6 +10,10 @@ public:
 #include "platform/ole/decl/Overrides.h"
     // Removes in one pass every element for which remove(element) is true.
     void RemoveIf(const std::function<bool(_Element&)>& remove);
+    // Puts an element back at a position from 1 (Count + 1 appends) under its former key.
+    void Insert(const ole::Ref<_Element>& element, int32_t position, const std::optional<std::u16string>& key);
+    // The key of the element at a position, as Insert takes it.
+    [[nodiscard]] std::optional<std::u16string> KeyAt(int32_t position) const { return m_cCol.KeyAt(position); }
 
 private:
     ole::Collection m_cCol;

@@ -64,14 +64,16 @@ SIZE ElementPainter::Measure(const std::u16string& caption) {
     return size;
 }
 
-void ElementPainter::Paint(const ElementLook& element) {
+RECT ElementPainter::Paint(const ElementLook& element) {
     PaintWith(m_hdc, element.region, BrushOf(element.BackColor));
     FrameRgn(m_hdc, element.region, BrushOf(element.BorderColor), 1, 1);
     RECT box;
-    if (GetRgnBox(element.region, &box) == ERROR) return;
+    if (GetRgnBox(element.region, &box) == ERROR) return {};
     SetBkColor(m_hdc, COLORREF(TranslateColor(element.BackColor)));
     SetTextColor(m_hdc, COLORREF(TranslateColor(element.ForeColor)));
+    // The caption is clipped to the box, so the box holds everything painted.
     if (!element.Caption.empty()) DrawCaption(box, element.Caption);
+    return box;
 }
 
 void ElementPainter::DrawCaption(const RECT& box, const std::u16string& caption) {

@@ -38,7 +38,8 @@ public:
     ElementPainter& operator=(const ElementPainter&) = delete;
 
     // A region that is 0 or invalid gets nothing; an empty caption gets fill and frame only.
-    void Paint(const ElementLook& element);
+    // Returns the region's bounding box, which holds all it painted (empty for nothing).
+    RECT Paint(const ElementLook& element);
 
 private:
     HBRUSH BrushOf(OLE_COLOR color);

@@ -30,13 +30,9 @@ void TRGN::Draw(bool& bRebuild, bool& bRefresh, bool& bSelect) {
     RECT client{};
     GetClientRect(hWnd(), &client);
 
-    // A map smaller than the control is centred in the control's outer size.
-    const int32_t marginX =
-        rgn::CentringMargin(core::RoundToInt32(Width() / TwipsPerPixelX()), l.BackgroundPictureWidth);
-    const int32_t marginY =
-        rgn::CentringMargin(core::RoundToInt32(Height() / TwipsPerPixelY()), l.BackgroundPictureHeight);
-    l.m_lOriginX = rgn::ViewOrigin(l.m_lScrollX, marginX);
-    l.m_lOriginY = rgn::ViewOrigin(l.m_lScrollY, marginY);
+    const POINTAPI margin = CentringMargins();
+    l.m_lOriginX = rgn::ViewOrigin(l.m_lScrollX, margin.X);
+    l.m_lOriginY = rgn::ViewOrigin(l.m_lScrollY, margin.Y);
 
     if (bRebuild) {
         CreateSurface();
@@ -51,6 +47,12 @@ void TRGN::Draw(bool& bRebuild, bool& bRefresh, bool& bSelect) {
                          {l.m_lViewWidth, l.m_lViewHeight}, {layer.Right, layer.Bottom});
     DrawGuideLines(l.surface.m_hMemDC);
     Repaint(bSelect);
+}
+
+// A map smaller than the control is centred in the control's outer size.
+POINTAPI TRGN::CentringMargins() const {
+    return {rgn::CentringMargin(core::RoundToInt32(Width() / TwipsPerPixelX()), m_layers.BackgroundPictureWidth),
+            rgn::CentringMargin(core::RoundToInt32(Height() / TwipsPerPixelY()), m_layers.BackgroundPictureHeight)};
 }
 
 void TRGN::RedrawAtRunTime() {
@@ -112,18 +114,28 @@ void TRGN::RebuildPictureLayer(ole::Ref<host::StdPicture> picture) {
             l.BackgroundPictureHeight = core::IntDiv(core::RoundToInt32(picImage.ScaleHeight()),
                                                      core::RoundToInt32(TwipsPerPixelY()));
         });
-        steps.Run([&] {
-            // Horizontal captions take the font the layer has, the control's.
-            host::FontScope layerFont(l.m_hPictureDC, *picImage.Font());
-            int32_t layerDC = int32_t(l.m_hPictureDC);
-            RefreshView(layerDC);
-        });
+        steps.Run([&] { PaintLayer(nullptr); });
     }
+    if (!l.m_bPictureLayer || steps.HasPending()) l.painted.MakeStale();
     steps.Run([&] { UpdateViewport(); });
     steps.Run([&] {
         bool rebuild = true, refresh = false, select = true;
         Draw(rebuild, refresh, select);
     });
+}
+
+// Paints the elements onto the picture layer, all of them or those meeting area, and
+// keeps where they went; with Redraw False it paints nothing and keeps nothing.
+void TRGN::PaintLayer(const RECT* area) {
+    rgn::DrawingLayers& l = m_layers;
+    if (!m_props.Redraw || !l.m_bUserMode) {
+        l.painted.MakeStale();
+        return;
+    }
+    // Horizontal captions take the font the layer has, the control's.
+    host::FontScope layerFont(l.m_hPictureDC, *picImage.Font());
+    std::vector<RECT> boxes = PaintElements(l.m_hPictureDC, area);
+    if (!area) l.painted.Reset(std::move(boxes));
 }
 
 void TRGN::CreateSurface() {

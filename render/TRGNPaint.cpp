@@ -5,8 +5,12 @@
 #include "control/TRGN.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/host/FontScope.h"
+#include "render/ClipScope.h"
 #include "render/ElementPainter.h"
 #include "render/ElementView.h"
+
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -17,18 +21,33 @@ rgn::ElementLook LookOf(const _Element& element, HRGN region) {
 
 } // namespace
 
-// Painted in collection order, so a later element covers an earlier one whatever
-// DrawOrder says.
 ole::Variant TRGN::RefreshView(int32_t& lHDC) {
     if (!m_props.Redraw || !m_layers.m_bUserMode) return {};
-    const HDC hdc = HDC(lHDC);
-    rgn::ElementPainter painter(hdc, *Font());
-    const int32_t count = m_store.ElementsCount;
-    for (int32_t i = 1; i <= count; ++i) {
-        ole::Ref<_Element> element = ElementAt(i);
-        painter.Paint(LookOf(*element, element->GetHandle()));
-    }
+    (void)PaintElements(HDC(lHDC), nullptr);
     return {};
+}
+
+// Painted in collection order, so a later element covers an earlier one whatever
+// DrawOrder says. With an area only the elements last painted there are painted again,
+// clipped to it: the others have no pixel in it.
+std::vector<RECT> TRGN::PaintElements(HDC hdc, const RECT* area) {
+    std::vector<int32_t> indices;
+    if (area) {
+        indices = m_layers.painted.Meeting(*area);
+    } else {
+        indices.resize(size_t(std::max(m_store.ElementsCount, 0)));
+        std::iota(indices.begin(), indices.end(), 1);
+    }
+    std::optional<rgn::ClipScope> clip;
+    if (area) clip.emplace(hdc, *area);
+    std::vector<RECT> boxes;
+    boxes.reserve(indices.size());
+    rgn::ElementPainter painter(hdc, *Font());
+    for (const int32_t i : indices) {
+        ole::Ref<_Element> element = ElementAt(i);
+        boxes.push_back(painter.Paint(LookOf(*element, element->GetHandle())));
+    }
+    return boxes;
 }
 
 bool TRGN::RedrawElement(int32_t& ElmIndex) {
@@ -51,6 +70,7 @@ bool TRGN::RedrawElement(int32_t& ElmIndex) {
 
 bool TRGN::BringToFront(int32_t& ElmIndex) {
     if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return false;
+    const StepScope step = RecordStep();
     ole::Ref<_Element> element = ElementAt(ElmIndex);
     // A moved copy: the element's own region stays in picture pixels.
     const HRGN inView = CreateRectRgn(0, 0, 0, 0);
@@ -58,6 +78,7 @@ bool TRGN::BringToFront(int32_t& ElmIndex) {
         OffsetRgn(inView, -m_layers.m_lOriginX, -m_layers.m_lOriginY) != ERROR)
         rgn::FillElementRegion(m_layers.m_hDC, inView, element->GetBackColor());
     DeleteObject(inView);
+    NoteOrderChanging();
     m_store.Order.BringToFront(ElmIndex);
     return true;
 }

@@ -6,7 +6,9 @@
 #include "platform/ole/ClassRegistry.h"
 #include "platform/ole/Errors.h"
 #include "platform/user/User.h"
-#include "render/ScrollRequest.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace rgn {
 
@@ -60,18 +62,32 @@ void cScrollBars::PutMsgResponse(hook::EMsgResponse) {}
 ole::Variant cScrollBars::WindowProc(int32_t, int32_t imsg, int32_t wParam, int32_t) {
     if (imsg != int32_t(WM_HSCROLL) && imsg != int32_t(WM_VSCROLL)) return {};
     const int32_t bar = imsg == int32_t(WM_HSCROLL) ? SB_HORZ : SB_VERT;
-    const SCROLLINFO si = GetInfo(bar, SIF_ALL);
-    const BarState state{.value = si.nPos,
-                         .min = si.nMin,
-                         .max = Narrow(int64_t(si.nMax) - si.nPage),
-                         .smallChange = m_lSmallChange[Slot(bar)],
-                         .largeChange = int32_t(si.nPage),
-                         .trackPos = si.nTrackPos};
-    const std::optional<ScrollAction> action = ActionForRequest(wParam & 0xFFFF, state);
-    if (!action) return {};
-    if (action->newValue) SetValue(bar, *action->newValue);
-    RaiseBarEvent(bar, action->bScroll);
+    const std::optional<ScrollAction> action = ActionForRequest(wParam & 0xFFFF, State(bar));
+    if (action) Apply(bar, *action);
     return {};
+}
+
+void cScrollBars::StepLines(int32_t bar, int32_t lines) {
+    if (lines == 0) return;
+    BarState state = State(bar);
+    // Far past either end is the end; the step need not fit 32 bits.
+    state.smallChange = int32_t(std::min<int64_t>(int64_t(state.smallChange) * std::abs(int64_t(lines)), INT32_MAX));
+    Apply(bar, *ActionForRequest(lines < 0 ? SB_LINEUP : SB_LINEDOWN, state));
+}
+
+BarState cScrollBars::State(int32_t bar) const {
+    const SCROLLINFO si = GetInfo(bar, SIF_ALL);
+    return {.value = si.nPos,
+            .min = si.nMin,
+            .max = Narrow(int64_t(si.nMax) - si.nPage),
+            .smallChange = m_lSmallChange[Slot(bar)],
+            .largeChange = int32_t(si.nPage),
+            .trackPos = si.nTrackPos};
+}
+
+void cScrollBars::Apply(int32_t bar, const ScrollAction& action) {
+    if (action.newValue) SetValue(bar, *action.newValue);
+    RaiseBarEvent(bar, action.bScroll);
 }
 
 void cScrollBars::Create(HWND hWnd) {

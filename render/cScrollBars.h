@@ -11,6 +11,7 @@
 #include "control/TRGNTypes.h"
 #include "hook/tSubclsInterface.h"
 #include "platform/user/UserDefs.h"
+#include "render/ScrollRequest.h"
 #include "render/cScrollBarsEvents.h"
 
 #include <array>
@@ -53,6 +54,9 @@ public:
     [[nodiscard]] int32_t Value(int32_t bar) const;
     // Raises Change when the window's position moves; the current value does nothing.
     void SetValue(int32_t bar, int32_t lValue);
+    // As that many clicks on an arrow (negative: up or left) in one step, stopping at
+    // Min and Max; Change is raised once when the value moves.
+    void StepLines(int32_t bar, int32_t lines);
 
     // _tSubcls, as the hook calls it. The window's own procedure always runs after
     // WindowProc; setting MsgResponse changes nothing.
@@ -64,6 +68,8 @@ private:
     void Initialise();
     void AttachMessages();
     void RaiseBarEvent(int32_t bar, bool bScroll);
+    [[nodiscard]] BarState State(int32_t bar) const;
+    void Apply(int32_t bar, const ScrollAction& action);
     [[nodiscard]] SCROLLINFO GetInfo(int32_t bar, UINT mask) const;
     void SetInfo(int32_t bar, SCROLLINFO info, UINT mask);
     void Listen(DISPID method, UINT msg);

@@ -24,9 +24,10 @@ bool UseHeadlessScreen(SIZE screen) {
     return display::UseHeadless(screen) != nullptr;
 }
 
-HostedMap::HostedMap(SIZE pixels) : m_form(std::make_unique<host::Form>(u"fTarnmap")) {
+HostedMap::HostedMap(SIZE pixels, POINT at) : m_form(std::make_unique<host::Form>(u"fTarnmap")) {
     m_form->SetBorderStyle(host::FormBorder::None);
-    m_form->Move(0, 0, float(pixels.cx + 20) * kTwips, float(pixels.cy + 20) * kTwips);
+    m_form->Move(float(at.x) * kTwips, float(at.y) * kTwips, float(pixels.cx + 20) * kTwips,
+                 float(pixels.cy + 20) * kTwips);
     m_form->SetUserMode(true);
     // A control draws once it is loaded from saved settings, as a host loads it at run time.
     m_form->LoadSettings("[TRGN1]\nBorderStyle = Long 0\n");

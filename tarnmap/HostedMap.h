@@ -17,8 +17,9 @@ namespace tarnmap {
 
 class HostedMap {
 public:
-    // A control of that size in pixels (its border off), on a form just large enough.
-    explicit HostedMap(SIZE pixels = {64, 64});
+    // A control of that size in pixels (its border off), on a form just large enough whose
+    // top-left corner is `at` on the screen.
+    explicit HostedMap(SIZE pixels = {64, 64}, POINT at = {0, 0});
     ~HostedMap();
     HostedMap(const HostedMap&) = delete;
     HostedMap& operator=(const HostedMap&) = delete;
@@ -38,9 +39,11 @@ public:
     [[nodiscard]] bool Render(double zoom, const std::optional<std::filesystem::path>& picture,
                               const std::string& png, std::string* error);
 
-private:
+    // Any member by its DISPID, as a late-bound host calls it.
     ole::Variant Call(DISPID id, uint16_t flags, std::vector<ole::Variant> args = {});
+    [[nodiscard]] HWND Window() const { return m_site->hWnd(); }
 
+private:
     std::unique_ptr<host::Form> m_form;
     host::ControlSite* m_site = nullptr;
 };

@@ -118,7 +118,7 @@ void TRGN::AddElementByTool(PLG_TYPE kind) {
     if (CreateElement(kind, caption, 0, m_props.BackColor, m_props.ForeColor, m_props.ForeColor, ole::Variant(),
                       u"") < 1)
         return;
-    RedrawPicture();
+    RedrawChangedElement(m_store.ElementsCount);
 }
 
 void TRGN::FitElementSide(int32_t size, eDirection direction) {
@@ -136,6 +136,7 @@ void TRGN::FitElementSide(int32_t size, eDirection direction) {
 }
 
 void TRGN::fTool_Msg(int16_t& Index, ole::Variant& Value) {
+    const StepScope step = RecordStep();
     try {
         const bool positional = Index >= 400 && Index <= 503;
         // A position or size with nothing selected, or a data text that is no whole
@@ -152,8 +153,14 @@ void TRGN::fTool_Msg(int16_t& Index, ole::Variant& Value) {
             PutShowToolForm(false);
             break;
         case 50: PutZoomFactor(Value.ToInt16() / 100.0); RedrawPicture(); break;
-        case 61: ElementAt(selected)->PutCaption(Value.ToString()); RedrawPicture(); break;
-        case 62: ElementAt(selected)->PutItemData(core::StrictInteger(Value.ToString())); RedrawPicture(); break;
+        case 61:
+            ElementAt(selected)->PutCaption(Value.ToString());
+            RedrawChangedElement(selected);
+            break;
+        case 62:
+            ElementAt(selected)->PutItemData(core::StrictInteger(Value.ToString()));
+            RedrawChangedElement(selected);
+            break;
         case 98:
         case 99: {
             if (Index == 98) PutBackColor(OLE_COLOR(Value.ToInt32()));
@@ -162,9 +169,18 @@ void TRGN::fTool_Msg(int16_t& Index, ole::Variant& Value) {
             Draw(rebuild, refresh, select);
             break;
         }
-        case 100: ElementAt(selected)->PutForeColor(OLE_COLOR(Value.ToInt32())); RedrawPicture(); break;
-        case 101: ElementAt(selected)->PutBackColor(OLE_COLOR(Value.ToInt32())); RedrawPicture(); break;
-        case 102: ElementAt(selected)->PutBorderColor(OLE_COLOR(Value.ToInt32())); RedrawPicture(); break;
+        case 100:
+            ElementAt(selected)->PutForeColor(OLE_COLOR(Value.ToInt32()));
+            RedrawChangedElement(selected);
+            break;
+        case 101:
+            ElementAt(selected)->PutBackColor(OLE_COLOR(Value.ToInt32()));
+            RedrawChangedElement(selected);
+            break;
+        case 102:
+            ElementAt(selected)->PutBorderColor(OLE_COLOR(Value.ToInt32()));
+            RedrawChangedElement(selected);
+            break;
         case 200: m_tool.AnimateScroll = Value.ToBool(); break;
         case 201: PutSelectionBox(Value.ToBool()); break;
         case 202: m_props.GridLinesMove = Value.ToBool(); break;

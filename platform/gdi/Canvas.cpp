@@ -145,11 +145,13 @@ void Canvas::Wrote(const Region& area, bool blockCopy) const {
     m_copied = m_copied || blockCopy;
 }
 
-void Canvas::FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const {
-    // NOTE: a solid copy paints a pixel the same however often it is covered, so within a
-    // one-box clip the boxes go straight to the pixels; making a region of a caption's ink
-    // first (sorting and merging its boxes) took a quarter of a map's repaint.
-    if (paint.kind != Paint::Kind::Solid || paint.rop2 != R2_COPYPEN || m_clip.BoxCount() != 1) {
+void Canvas::FillBoxes(const std::vector<RECT>& boxes, const Paint& paint, bool disjoint) const {
+    // NOTE: a solid copy paints a pixel the same however often it is covered, and boxes that
+    // never overlap cover each pixel once, so within a one-box clip the boxes go straight to
+    // the pixels; making a region of a caption's ink first (sorting and merging its boxes)
+    // took a quarter of a map's repaint, and two thirds of the fill of an inverted frame.
+    const bool once = disjoint || (paint.kind == Paint::Kind::Solid && paint.rop2 == R2_COPYPEN);
+    if (!once || m_clip.BoxCount() != 1) {
         Fill(RegionFromRects(boxes), paint);
         return;
     }
@@ -162,10 +164,7 @@ void Canvas::FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const
         const int64_t top = std::max<int64_t>(int64_t(b.Top) + o.Y, clip.Top);
         const int64_t bottom = std::min<int64_t>(int64_t(b.Bottom) + o.Y, clip.Bottom);
         if (left >= right || top >= bottom) continue;
-        for (int64_t y = top; y < bottom; ++y) {
-            uint32_t* row = m_surface.Row(int32_t(y));
-            std::fill(row + left, row + right, paint.pixel);
-        }
+        PaintBox(m_surface, {int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)}, paint);
         written = {std::min(written.Left, int32_t(left)), std::min(written.Top, int32_t(top)),
                    std::max(written.Right, int32_t(right)), std::max(written.Bottom, int32_t(bottom))};
     }
@@ -176,34 +175,35 @@ void PaintArea(const Surface& surface, const Region& area, const Paint& paint) {
     int count = 0;
     const pixman_box32_t* boxes =
         pixman_region32_rectangles(const_cast<pixman_region32_t*>(RegionPriv::Pixman(area)), &count);
-    for (const pixman_box32_t& b : std::span(boxes, size_t(count))) {
-        const RECT box{b.x1, b.y1, b.x2, b.y2};
-        for (int32_t y = box.Top; y < box.Bottom; ++y) {
-            uint32_t* row = surface.Row(y);
-            switch (paint.kind) {
-            case Paint::Kind::Nothing:
-                return;
-            case Paint::Kind::Invert:
+    for (const pixman_box32_t& b : std::span(boxes, size_t(count)))
+        PaintBox(surface, {b.x1, b.y1, b.x2, b.y2}, paint);
+}
+
+void PaintBox(const Surface& surface, const RECT& box, const Paint& paint) {
+    for (int32_t y = box.Top; y < box.Bottom; ++y) {
+        uint32_t* row = surface.Row(y);
+        switch (paint.kind) {
+        case Paint::Kind::Nothing:
+            return;
+        case Paint::Kind::Invert:
+            for (int32_t x = box.Left; x < box.Right; ++x)
+                row[x] = ~row[x] & 0xFFFFFF;
+            break;
+        case Paint::Kind::Solid:
+            if (paint.rop2 == R2_COPYPEN) {
+                std::fill(row + box.Left, row + box.Right, paint.pixel);
+            } else {
                 for (int32_t x = box.Left; x < box.Right; ++x)
-                    row[x] = ~row[x] & 0xFFFFFF;
-                break;
-            case Paint::Kind::Solid:
-                if (paint.rop2 == R2_COPYPEN) {
-                    std::fill(row + box.Left, row + box.Right, paint.pixel);
-                } else {
-                    for (int32_t x = box.Left; x < box.Right; ++x)
-                        row[x] = ApplyRop2(paint.rop2, paint.pixel, row[x]);
-                }
-                break;
-            case Paint::Kind::Hatch:
-                for (int32_t x = box.Left; x < box.Right; ++x) {
-                    const bool line =
-                        HatchBit(paint.hatch, x - paint.patternOrigin.X, y - paint.patternOrigin.Y);
-                    if (line || paint.paintGaps)
-                        row[x] = ApplyRop2(paint.rop2, line ? paint.pixel : paint.gapPixel, row[x]);
-                }
-                break;
+                    row[x] = ApplyRop2(paint.rop2, paint.pixel, row[x]);
             }
+            break;
+        case Paint::Kind::Hatch:
+            for (int32_t x = box.Left; x < box.Right; ++x) {
+                const bool line = HatchBit(paint.hatch, x - paint.patternOrigin.X, y - paint.patternOrigin.Y);
+                if (line || paint.paintGaps)
+                    row[x] = ApplyRop2(paint.rop2, line ? paint.pixel : paint.gapPixel, row[x]);
+            }
+            break;
         }
     }
 }

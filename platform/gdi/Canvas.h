@@ -50,8 +50,9 @@ public:
 
     // Paints `shape` (DC coordinates) within the clip.
     void Fill(const Region& shape, const Paint& paint) const;
-    // Paints the union of the boxes (DC coordinates, empty ones skipped) within the clip.
-    void FillBoxes(const std::vector<RECT>& boxes, const Paint& paint) const;
+    // Paints the union of the boxes (DC coordinates, empty ones skipped) within the clip;
+    // `disjoint` when no two of them overlap.
+    void FillBoxes(const std::vector<RECT>& boxes, const Paint& paint, bool disjoint = false) const;
     // Notes pixels written (surface coordinates) for a surface DC's owner to present;
     // blockCopy when they are a block copied onto it.
     void Wrote(const Region& area, bool blockCopy = false) const;
@@ -80,5 +81,7 @@ void NotifyBlockCopy(HDC hdc);
 
 // Paints an area of surface pixels (already clipped to the surface).
 void PaintArea(const Surface& surface, const Region& area, const Paint& paint);
+// Paints one box of surface pixels (already clipped to the surface).
+void PaintBox(const Surface& surface, const RECT& box, const Paint& paint);
 
 } // namespace gdi

@@ -249,7 +249,7 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height) {
     const Paint paint = gdi::RegionFillPaint(canvas->Dc(), *b);
     // Thin frames reach the pixels as boxes, without a region made of them first.
     if (height <= gdi::kThinFrameRows)
-        canvas->FillBoxes(gdi::ThinFrameBoxes(*shape, width, height), paint);
+        canvas->FillBoxes(gdi::ThinFrameBoxes(*shape, width, height), paint, true);
     else
         canvas->Fill(shape->Frame(width, height), paint);
     return TRUE;

@@ -73,15 +73,19 @@ void ReadBands(const pixman_region32_t& region, std::vector<Band>& bands, std::v
 } // namespace
 
 std::vector<RECT> ThinFrameBoxes(const Region& region, int32_t w, int32_t h) {
-    std::vector<Band> bands;
-    std::vector<Run> runs;
+    // NOTE: the working lists are kept from call to call (drawing has one thread); allocating
+    // them afresh took a fifth of the time of a small element's frame.
+    static std::vector<Band> bands;
+    static std::vector<Run> runs, shrunk, inner, met;
+    static std::vector<int64_t> cuts;
+    bands.clear();
+    runs.clear();
     ReadBands(*RegionPriv::Pixman(region), bands, runs);
     const auto runsOf = [&](const Band& band) {
         return std::span<const Run>(runs.data() + band.first, band.last - band.first);
     };
     std::vector<RECT> frame;
-    std::vector<Run> shrunk, inner, met;
-    std::vector<int64_t> cuts;
+    frame.reserve(4 * bands.size());
     for (size_t i = 0; i < bands.size(); ++i) {
         const Band& band = bands[i];
         // The pixels whose w neighbours left and right are inside.

@@ -17,6 +17,8 @@ enum class KeyCode : int16_t {
     E = 69,
     S = 83,
     V = 86,
+    Y = 89,
+    Z = 90,
 };
 
 } // namespace host

@@ -179,6 +179,15 @@ void PictureBox::Cls() {
     Invalidate();
 }
 
+void PictureBox::Cls(const RECT& area) {
+    if (!m_memDC) return;
+    const HRGN clip = CreateRectRgn(area.Left, area.Top, area.Right, area.Bottom);
+    SelectClipRgn(m_memDC, clip);
+    DeleteObject(clip);
+    DrawBackground(m_memDC, area);
+    SelectClipRgn(m_memDC, 0);
+}
+
 float PictureBox::TextWidth(std::u16string_view text) const {
     return ScaleX(MeasureText(*Font(), text).cx);
 }

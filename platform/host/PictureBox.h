@@ -41,6 +41,9 @@ public:
     void Line(float x1, float y1, float x2, float y2, int32_t color = -1);
     // Back to the back colour and the picture.
     void Cls();
+    // The same within area (pixels) of the persistent bitmap only; the window is not
+    // invalidated.
+    void Cls(const RECT& area);
     [[nodiscard]] float TextWidth(std::u16string_view text) const;
     [[nodiscard]] float TextHeight(std::u16string_view text) const;
 

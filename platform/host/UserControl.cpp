@@ -166,6 +166,14 @@ void UserControl::HandleMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         MouseUp(button, shift, x, y);
 }
 
+bool UserControl::HandleWheelMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (m_site && !m_site->IsEnabledInTree()) return false;
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(Hwnd(), &at);
+    return MouseWheel(int16_t(GET_WHEEL_DELTA_WPARAM(wParam)), msg == WM_MOUSEHWHEEL, ButtonsOf(msg, wParam),
+                      ShiftState(), PixelsToTwips(at.x), PixelsToTwips(at.y));
+}
+
 LRESULT UserControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!m_started) return HostWindow::HandleMessage(msg, wParam, lParam);
     switch (msg) {
@@ -203,6 +211,10 @@ LRESULT UserControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         msg == WM_KEYDOWN ? KeyDown(code, shift) : KeyUp(code, shift);
         return 0;
     }
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        if (HandleWheelMessage(msg, wParam, lParam)) return 0;
+        break;
     default:
         if (IsMouseMessage(msg)) {
             if (!RouteWindowlessMouse(msg, wParam, lParam)) HandleMouseMessage(msg, wParam, lParam);

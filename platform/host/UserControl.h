@@ -96,6 +96,13 @@ protected:
     virtual void MouseDown(int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/) {}
     virtual void MouseMove(int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/) {}
     virtual void MouseUp(int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/) {}
+    // The wheel, for the window with the focus: delta is WHEEL_DELTA a notch, positive away
+    // from the user (or to the right when tilted); x, y the pointer, wherever it is. False
+    // leaves the turn to the parent window.
+    virtual bool MouseWheel(int16_t /*delta*/, bool /*tilted*/, int16_t /*button*/, int16_t /*shift*/,
+                            float /*x*/, float /*y*/) {
+        return false;
+    }
     virtual void EnterFocus() {}
     virtual void ExitFocus() {}
     virtual void Terminate() {}
@@ -111,6 +118,7 @@ private:
     void Save(PropertyBag& bag) { WriteProperties(bag); }
     [[nodiscard]] DWORD Style() const;
     void HandleMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    bool HandleWheelMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
     ControlSite* m_site = nullptr;
     AmbientProperties m_ambient;

@@ -67,6 +67,10 @@ void Collection::RemoveIf(const std::function<bool(const Variant&)>& remove) {
     });
 }
 
+std::optional<std::u16string> Collection::KeyAt(int32_t position) const {
+    return SlotOf(Variant(position)).foldedKey;
+}
+
 std::vector<Variant> Collection::Items() const {
     std::vector<Variant> items;
     items.reserve(m_slots.size());

@@ -25,6 +25,9 @@ public:
     // Removes, in one pass, every member for which remove(member) is true, keeping the
     // order of the rest; their keys become free.
     void RemoveIf(const std::function<bool(const Variant&)>& remove);
+    // The key of the member at a position from 1, case-folded, as lookups compare it;
+    // nullopt for a member without one (error 9 for no such position).
+    [[nodiscard]] std::optional<std::u16string> KeyAt(int32_t position) const;
     [[nodiscard]] int32_t Count() const noexcept { return int32_t(m_slots.size()); }
     // The members in position order.
     [[nodiscard]] std::vector<Variant> Items() const;

@@ -52,6 +52,31 @@ TEST_F(ControlState, NewControlHasItsPropertyDefaults) {
     EXPECT_TRUE(c.GetFont()->SameAs(*c.Ambient().Font));
 }
 
+// Only reading saved settings at run time puts the control in its run-time mode: one placed
+// anew, even on a running form, paints nothing until the form is saved and loaded again.
+TEST_F(ControlState, OnlyALoadedControlPaintsItsMap) {
+    for (const std::string_view settings : {"", "[TRGN1]\n"}) {
+        TRGN& c = Place(settings);
+        c.PutEditMode(true);
+        ASSERT_TRUE(trgn_test::AddElement(c, plgRectangle, trgn_test::Points({{2, 2}, {12, 12}})));
+        const HDC dc = CreateCompatibleDC(0);
+        const HBITMAP bitmap = CreateCompatibleBitmap(dc, 16, 16);
+        const HGDIOBJ kept = SelectObject(dc, bitmap);
+        const RECT all{0, 0, 16, 16};
+        FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+        int32_t target = int32_t(dc);
+        c.RefreshView(target);
+        int painted = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                painted += GetPixel(dc, x, y) != 0xFFFFFF;
+        EXPECT_EQ(painted > 0, !settings.empty()) << (settings.empty() ? "placed anew" : "loaded");
+        SelectObject(dc, kept);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+}
+
 TEST_F(ControlState, SavedSettingsWithoutFontGiveTahomaSevenPoints) {
     TRGN& c = Place("[TRGN1]\nGuideDistance = Byte 9\n");
     EXPECT_EQ(c.GetFont()->Name(), u"Tahoma");

@@ -53,6 +53,17 @@ TEST(CommandRules, CtrlLettersReachTheirMenuCommands) {
     };
     for (const auto& [key, command] : rows)
         EXPECT_EQ(CtrlShortcutOf(key), command) << key;
+    // The history's letters reach no menu command, and the menu's letters no history command.
+    const std::pair<int16_t, std::optional<HistoryCommand>> history[] = {
+        {90, HistoryCommand::Undo}, {89, HistoryCommand::Redo}, {67, std::nullopt},
+        {86, std::nullopt},         {122, std::nullopt},
+    };
+    for (const auto& [key, command] : history) {
+        EXPECT_EQ(CtrlHistoryKeyOf(key), command) << key;
+        if (command) {
+            EXPECT_EQ(CtrlShortcutOf(key), std::nullopt) << key;
+        }
+    }
 }
 
 TEST(CommandRules, AddEntriesMakeTheirKindAndNumberTheCaption) {

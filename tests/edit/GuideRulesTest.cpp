@@ -5,6 +5,8 @@
 #include "tests/support/AutomationCalls.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace rgn {
@@ -160,6 +162,36 @@ TEST(GuideRules, AGridFillsTheMapUpToTheLastMultipleBelowItsSize) {
             << row.what;
         EXPECT_EQ(count, row.count) << row.what;
     }
+}
+
+TEST(GuideRules, AGridCountIsExactWhenTheLimitLiesNextToAMultipleOfTheStep) {
+    // Zooms chosen so that the limit falls on, or one double either side of, a multiple of
+    // the step: where a rounded quotient would be off by one line if it ever crossed one.
+    std::mt19937_64 random(7);
+    int checked = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const auto step = int32_t(random() % 100000) + 1;
+        const auto multiple = double(int64_t(random() % (2000000000 / step)) + 1) * step;
+        const auto mapSize = int32_t(random() % 2000000000) + 1;
+        double zoom = mapSize / (multiple + step);
+        for (int nudge = 0; nudge < 5; ++nudge, zoom = std::nextafter(zoom, 0.0)) {
+            const double limit = mapSize / zoom - step;
+            if (!(limit > 0) || limit > 2147483647.0) continue;
+            // The least count whose line reaches the limit, by search over exact products.
+            int64_t low = 0, high = int64_t(limit / step) + 2;
+            while (low < high) {
+                const int64_t mid = (low + high) / 2;
+                if (double(mid) * step >= limit)
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            if (double(low) * step > 2147483647.0) continue;
+            ASSERT_EQ(GridLineCount(mapSize, zoom, step), low) << mapSize << " " << zoom << " " << step;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10000); // most cases fall inside 32 bits
 }
 
 } // namespace

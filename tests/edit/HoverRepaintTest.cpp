@@ -26,14 +26,7 @@ protected:
 
     // Empty when the window shows `expected`, else how many pixels differ and the first.
     std::string DifferenceFrom(const gdi::Image& expected) {
-        const gdi::Image actual = Shot();
-        int32_t differing = 0;
-        std::string first;
-        for (int32_t y = 0; y < expected.height; ++y)
-            for (int32_t x = 0; x < expected.width; ++x)
-                if (actual.At(x, y) != expected.At(x, y) && differing++ == 0)
-                    first = " from " + std::to_string(x) + "," + std::to_string(y);
-        return differing ? std::to_string(differing) + " pixels" + first : "";
+        return support::PixelDifference(Shot(), expected);
     }
 };
 

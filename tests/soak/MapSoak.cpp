@@ -33,6 +33,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -97,13 +98,16 @@ public:
             if (GetROP2(Control().hDC()) == R2_NOT) return Fail("the window's DC stays in inverting mode");
             if (!LevelHolds(tools, level)) return false;
         }
+        // The turns must reach the map: most of them have something to move.
+        if (m_wheelTurns >= 20 && m_wheelMoves == 0) return Fail("no wheel turn moved the view");
         return true;
     }
 
     [[nodiscard]] const std::string& Failure() const { return m_failure; }
     // What the run reached, for its last line.
     [[nodiscard]] std::string Summary() const {
-        return std::to_string(MenuChoice::picked) + " menu entries picked, " + std::to_string(m_toolsOpen) +
+        return std::to_string(MenuChoice::picked) + " menu entries picked, " + std::to_string(m_wheelMoves) +
+               " wheel turns moved the view, " + std::to_string(m_toolsOpen) +
                " gestures with the Tools window open, " + std::to_string(m_errors) +
                " calls failed with a numbered error";
     }
@@ -313,6 +317,32 @@ private:
     void EditMode() {
         Event([&] { Control().PutEditMode(!Control().GetEditMode()); });
     }
+    // A turn of the wheel, at times part of a notch or tilted, with Ctrl, Shift or nothing
+    // held, and at times during a press.
+    void Wheel() {
+        static constexpr int kDeltas[] = {120, -120, 240, -360, 40, -60};
+        static constexpr int kHeld[] = {0, VK_LCONTROL, VK_LSHIFT};
+        const POINT at = RandomPoint();
+        const int delta = kDeltas[Pick(std::size(kDeltas))], held = kHeld[Pick(std::size(kHeld))];
+        const bool tilted = Pick(4) == 0, pressed = Pick(4) == 0;
+        Event([&] { display::Headless()->MoveMouse(at.x, at.y); });
+        if (pressed) Event([&] { display::Headless()->Press(); });
+        if (held) Event([&] { display::Headless()->KeyDown(held); });
+        const auto view = [&] {
+            SCROLLINFO h{}, v{};
+            h.cbSize = v.cbSize = sizeof h;
+            h.fMask = v.fMask = SIF_POS;
+            GetScrollInfo(Control().hWnd(), SB_HORZ, &h);
+            GetScrollInfo(Control().hWnd(), SB_VERT, &v);
+            return std::tuple(Control().GetZoomFactor(), h.nPos, v.nPos);
+        };
+        const auto before = view();
+        Event([&] { display::Headless()->Wheel(delta, tilted); });
+        ++m_wheelTurns;
+        m_wheelMoves += view() != before;
+        if (held) Event([&] { display::Headless()->KeyUp(held); });
+        if (pressed) Event([&] { display::Headless()->Release(); });
+    }
 
     // A press on a grip of the selected element, dragged a little: it moves a vertex or
     // resizes the element. Without a selection a random element is selected instead.
@@ -398,6 +428,8 @@ private:
     host::ControlSite* m_site = nullptr;
     uint64_t m_events = 0;
     uint64_t m_errors = 0;
+    uint64_t m_wheelTurns = 0;
+    uint64_t m_wheelMoves = 0;
     std::string m_gesture;
     std::string m_failure;
     // The level before the Tools window opened, and how many gestures it stays open for.
@@ -424,6 +456,7 @@ std::span<const Soak::Gesture> Soak::Gestures() {
         {"select", &Soak::SelectAny},
         {"guide line", &Soak::GuideLine},
         {"point mode", &Soak::PointMode},
+        {"wheel", &Soak::Wheel},
     };
     return gestures;
 }

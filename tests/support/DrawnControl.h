@@ -80,6 +80,18 @@ inline ole::Ref<host::StdPicture> Stripes(int32_t width, int32_t height, uint32_
     return host::StdPicture::FromImage(std::move(image));
 }
 
+// Empty when both images are alike, else how many pixels differ and the first of them.
+inline std::string PixelDifference(const gdi::Image& actual, const gdi::Image& expected) {
+    if (actual.width != expected.width || actual.height != expected.height) return "sizes differ";
+    int32_t differing = 0;
+    std::string first;
+    for (int32_t y = 0; y < expected.height; ++y)
+        for (int32_t x = 0; x < expected.width; ++x)
+            if (actual.At(x, y) != expected.At(x, y) && differing++ == 0)
+                first = " from " + std::to_string(x) + "," + std::to_string(y);
+    return differing ? std::to_string(differing) + " pixels" + first : "";
+}
+
 // Adds an element in edit mode, as a host does, and leaves edit mode as it was.
 inline bool Add(TRGN& control, PLG_TYPE kind, std::vector<POINTAPI> points, std::u16string caption,
                 OLE_COLOR back, OLE_COLOR fore = 0, OLE_COLOR border = 0) {

@@ -1,5 +1,6 @@
 #include "tests/support/HeadlessDriver.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace support {
@@ -48,6 +49,21 @@ void HeadlessDriver::Type(const std::string& text) {
         m_screen.KeyDown(vk, std::string(1, c));
         m_screen.KeyUp(vk);
     }
+    Settle();
+}
+
+void HeadlessDriver::Wheel(int notches, const std::string& held) {
+    std::vector<NamedKey> chord;
+    if (!held.empty())
+        for (const std::string& name : SplitChord(held))
+            chord.push_back(Find(name));
+    for (const NamedKey& key : chord)
+        m_screen.KeyDown(key.vk);
+    // A notch at a time, as a wheel reports them.
+    for (int i = 0; i < std::abs(notches); ++i)
+        m_screen.Wheel(notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA);
+    for (auto it = chord.rbegin(); it != chord.rend(); ++it)
+        m_screen.KeyUp(it->vk);
     Settle();
 }
 

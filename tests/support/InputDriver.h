@@ -30,6 +30,9 @@ public:
     virtual void Release() = 0;
     virtual void Key(const std::string& keys) = 0;
     virtual void Type(const std::string& text) = 0;
+    // Turns the wheel at the pointer by notches (positive away from the user) while the
+    // keys of `held` ("ctrl", "shift+ctrl") are down.
+    virtual void Wheel(int notches, const std::string& held = "") = 0;
     // Lets the program take in everything done so far.
     virtual void Settle() = 0;
 

@@ -8,6 +8,7 @@
 #include "platform/host/ControlSite.h"
 #include "platform/host/Form.h"
 #include "platform/host/StdPicture.h"
+#include "platform/ole/Array.h"
 #include "platform/ole/Dispatch.h"
 #include "tests/support/MapPattern.h"
 #include "tests/support/Twips.h"
@@ -35,6 +36,20 @@ inline host::ControlSite* ShowMapControl(host::Form& form, const char16_t* capti
         site.Dispatch().Get(), TRGNIds::kBackgroundPicture.id, DISPATCH_PROPERTYPUTREF,
         {ole::Variant(ole::Ref<ole::Dispatch>(host::StdPicture::FromImage(MapImage(500, 400))))});
     return &site;
+}
+
+// Adds a rectangle over map pixels `at` in back colour `color`, in edit mode as a host
+// must, leaving edit mode off; it ends up selected.
+inline void AddRectangle(ole::Dispatch* trgn, const char16_t* name, RECT at, int32_t color) {
+    ole::Variant kind(int32_t(3)), caption(name), data(int32_t(0)), back(color), fore(int32_t(0)),
+        border(int32_t(0x0000C0)),
+        points(ole::Array::OfPoints({{at.Left, at.Top}, {at.Right, at.Bottom}}, 0)), key(u"");
+    ole::CallMember(trgn, TRGNIds::kEditMode.id, DISPATCH_PROPERTYPUT, {ole::Variant(true)});
+    ole::CallMember(trgn, TRGNIds::kAddElement.id, DISPATCH_METHOD,
+                    {ole::Variant::ByRef(kind), ole::Variant::ByRef(caption), ole::Variant::ByRef(data),
+                     ole::Variant::ByRef(back), ole::Variant::ByRef(fore), ole::Variant::ByRef(border),
+                     ole::Variant::ByRef(points), ole::Variant::ByRef(key)});
+    ole::CallMember(trgn, TRGNIds::kEditMode.id, DISPATCH_PROPERTYPUT, {ole::Variant(false)});
 }
 
 // The client area in screen pixels.

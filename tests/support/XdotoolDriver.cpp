@@ -79,6 +79,20 @@ void XdotoolDriver::Type(const std::string& text) {
     Settle();
 }
 
+void XdotoolDriver::Wheel(int notches, const std::string& held) {
+    // Buttons 4 and 5 are the wheel turned away from the user and towards them.
+    std::string down, up;
+    if (!held.empty()) {
+        const std::vector<std::string> chord = SplitChord(held);
+        for (const std::string& key : chord)
+            down += "keydown " + key + " ";
+        for (auto it = chord.rbegin(); it != chord.rend(); ++it)
+            up += " keyup " + *it;
+    }
+    Run(down + "click --repeat " + std::to_string(std::abs(notches)) + (notches > 0 ? " 4" : " 5") + up);
+    Settle();
+}
+
 void XdotoolDriver::Settle() {
     const Clock::time_point start = Clock::now();
     Clock::time_point lastInput = start;

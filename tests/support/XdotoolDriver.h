@@ -16,6 +16,7 @@ public:
     void Release() override;
     void Key(const std::string& keys) override;
     void Type(const std::string& text) override;
+    void Wheel(int notches, const std::string& held = "") override;
     void Settle() override;
 
 private:

@@ -6,17 +6,13 @@
 // menu itself); box mode, the guide line and the point modes have no entry
 // in the demo (the Tools window will set them), so the session sets them through the
 // control's dispatch identifiers, logged as the demo logs its own calls.
-//   demo_mouse_session --headless OUT.png   input injected into the headless screen
-//   demo_mouse_session --xdotool OUT.png    a real display (SDL), input sent by xdotool,
-//                                           the pictures read back from the X server
+//   demo_mouse_e2e_session --headless OUT.png   input injected into the headless screen
+//   demo_mouse_e2e_session --xdotool OUT.png    a real display (SDL), input sent by xdotool,
+//                                               the pictures read back from the X server
 // Output: the demo's --log-events lines, with "> gesture" before each gesture and, after
 // it, "POINTS k x,y ..." with the stored points of the element k it changed. After
 // gesture n it writes the control's client area as the screen shows it to OUT-n.png.
-#include "control/TRGNIds.h"
-#include "demo/fDemo.h"
-#include "model/ElementIds.h"
-#include "platform/ole/Array.h"
-#include "platform/ole/ClassRegistry.h"
+#include "DemoFormSession.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/support/MapSession.h"
 #include "tests/support/Session.h"
@@ -28,26 +24,8 @@
 
 namespace {
 
-// OUT.png becomes OUT-n.png.
-std::string PicturePath(const std::string& out, int n) {
-    const std::string stem = out.ends_with(".png") ? out.substr(0, out.size() - 4) : out;
-    return stem + "-" + std::to_string(n) + ".png";
-}
-
-// "POINTS k x,y x,y ...": element k's stored points in map pixels.
-void PrintPoints(ole::Dispatch* trgn, int32_t k) {
-    const ole::Ref<ole::Dispatch> elements =
-        ole::CallMember(trgn, TRGNIds::kElements.id, DISPATCH_PROPERTYGET).ToObject();
-    const ole::Ref<ole::Dispatch> element =
-        ole::CallMember(elements.Get(), clElementsIds::kItem.id, DISPATCH_PROPERTYGET | DISPATCH_METHOD,
-                        {ole::Variant(k)})
-            .ToObject();
-    const ole::Variant points = ole::CallMember(element.Get(), ElementIds::kRegData.id, DISPATCH_PROPERTYGET);
-    std::string line = "POINTS " + std::to_string(k);
-    for (const POINTAPI& p : points.ToArray().Points())
-        line += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
-    std::printf("%s\n", line.c_str());
-}
+using demo_session::PicturePath;
+using demo_session::PrintPoints;
 
 int Play(demo::fDemo& form, const demo::DemoLog& log, bool real, const std::string& out) {
     const demo::LateBound trgn(form.Control().Dispatch(), log);
@@ -56,14 +34,7 @@ int Play(demo::fDemo& form, const demo::DemoLog& log, bool real, const std::stri
     const auto on = [&](int32_t x, int32_t y) { return POINT{client.Left + x, client.Top + y}; };
     // Open ground of the park, away from every element and grip.
     const POINT home = on(450, 350);
-    std::unique_ptr<support::InputDriver> user;
-    if (real) {
-        user = std::make_unique<support::XdotoolDriver>(home);
-    } else {
-        user = std::make_unique<support::HeadlessDriver>(*display::Headless());
-        user->MoveTo(home);
-        user->Settle();
-    }
+    const std::unique_ptr<support::InputDriver> user = demo_session::UserAt(home, real);
 
     int status = 0, shots = 0;
     const auto gesture = [](const char* name) {
@@ -148,20 +119,7 @@ int Play(demo::fDemo& form, const demo::DemoLog& log, bool real, const std::stri
 }
 
 int Run(bool real, const char* out) {
-    int status = 2;
-    {
-        const demo::DemoLog log(true);
-        demo::fDemo form(log);
-        form.Show();
-        user::PumpMessages();
-        if (real && display::Headless())
-            std::fprintf(stderr, "no display: the SDL backend did not start\n");
-        else
-            status = Play(form, log, real, out);
-    }
-    // As the demo ends: the application-global objects go with the program.
-    ole::ReleaseAppObjects();
-    return status;
+    return demo_session::PlayOnDemoForm(real, out, true, &Play);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 // Output, one line each: "> gesture" before each gesture, the events as
 // "Name(arg, ...)", "SELECTED n" and "SCROLL h v" (GetScrollValues, map pixels).
 #include "control/TRGNIds.h"
-#include "platform/ole/Array.h"
 #include "platform/ole/Dispatch.h"
 #include "platform/ole/EventSource.h"
 #include "tests/support/EventPrinter.h"
@@ -26,26 +25,14 @@
 
 namespace {
 
-void AddRectangle(ole::Dispatch* trgn, const char16_t* name, RECT at, int32_t color) {
-    ole::Variant kind(int32_t(3)), caption(name), data(int32_t(0)), back(color), fore(int32_t(0)),
-        border(int32_t(0x0000C0)),
-        points(ole::Array::OfPoints({{at.Left, at.Top}, {at.Right, at.Bottom}}, 0)), key(u"");
-    ole::CallMember(trgn, TRGNIds::kEditMode.id, DISPATCH_PROPERTYPUT, {ole::Variant(true)});
-    ole::CallMember(trgn, TRGNIds::kAddElement.id, DISPATCH_METHOD,
-                    {ole::Variant::ByRef(kind), ole::Variant::ByRef(caption), ole::Variant::ByRef(data),
-                     ole::Variant::ByRef(back), ole::Variant::ByRef(fore), ole::Variant::ByRef(border),
-                     ole::Variant::ByRef(points), ole::Variant::ByRef(key)});
-    ole::CallMember(trgn, TRGNIds::kEditMode.id, DISPATCH_PROPERTYPUT, {ole::Variant(false)});
-}
-
 int Run(bool real, const char* out) {
     host::Form form(u"fSelect");
     host::ControlSite* site = support::ShowMapControl(form, u"Selecting", real);
     if (!site) return 2;
     ole::Ref<ole::Dispatch> trgn = site->Dispatch();
     // The later element lies on top where the two overlap.
-    AddRectangle(trgn.Get(), u"Lake", {40, 40, 140, 110}, 0xF0C080);
-    AddRectangle(trgn.Get(), u"Field", {120, 70, 190, 140}, 0x80E0A0);
+    support::AddRectangle(trgn.Get(), u"Lake", {40, 40, 140, 110}, 0xF0C080);
+    support::AddRectangle(trgn.Get(), u"Field", {120, 70, 190, 140}, 0x80E0A0);
     ole::EventSourceBase* events = trgn->Events();
     const uint32_t cookie = events->Connect(ole::MakeRef<support::EventPrinter>(TRGNIds::kEvents));
     auto printSelected = [&] {

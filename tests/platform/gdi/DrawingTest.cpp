@@ -386,6 +386,10 @@ TEST_F(DrawingTest, RegionsPaintTheSameThroughEitherClipPath) {
             SelectClipRgn(dc, path ? corner : 0);
             FillRgn(dc, shape, red);
             FrameRgn(dc, shape, black, w, h);
+            // An inverting frame turns a pixel painted twice back: its boxes must not overlap.
+            SetROP2(dc, R2_NOT);
+            FrameRgn(dc, shape, black, h, w);
+            SetROP2(dc, R2_COPYPEN);
             SelectClipRgn(dc, 0);
             shots[path] = Pixels();
             shots[path].back() = kWhite;

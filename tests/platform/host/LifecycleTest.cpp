@@ -63,6 +63,12 @@ protected:
         Log().push_back("MouseDown " + std::to_string(button) + " " + std::to_string(shift) + " " +
                         std::to_string(int(x)) + " " + std::to_string(int(y)));
     }
+    bool MouseWheel(int16_t delta, bool tilted, int16_t button, int16_t shift, float x, float y) override {
+        Log().push_back("MouseWheel " + std::to_string(delta) + " " + std::to_string(tilted) + " " +
+                        std::to_string(button) + " " + std::to_string(shift) + " " + std::to_string(int(x)) +
+                        " " + std::to_string(int(y)));
+        return true;
+    }
     void Terminate() override { Log().push_back("Terminate"); }
 };
 
@@ -158,6 +164,21 @@ TEST_F(Lifecycle, MouseNotificationsCarryTwips) {
     SendMessageA(site.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 20));
     SendMessageA(site.hWnd(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(0, 1));
     EXPECT_EQ(Log(), (Strings{"MouseDown 1 0 150 300", "MouseDown 2 0 0 15"}));
+    form.Unload();
+}
+
+TEST_F(Lifecycle, TheWheelCarriesItsTurnButtonsAndTheClientPointInTwips) {
+    host::Form form;
+    host::ControlSite& site = form.AddControl(u"HostTest.Probe", u"Probe1", {0, 0, 3000, 1500});
+    form.Show();
+    POINT at{10, 20};
+    ClientToScreen(site.hWnd(), &at); // the wheel's messages carry screen points
+    Log().clear();
+    SendMessageA(site.hWnd(), WM_MOUSEWHEEL, MAKEWPARAM(int(MK_LBUTTON), -WHEEL_DELTA), MAKELPARAM(at.x, at.y));
+    SendMessageA(site.hWnd(), WM_MOUSEHWHEEL, MAKEWPARAM(0, 2 * WHEEL_DELTA), MAKELPARAM(at.x - 10, at.y));
+    site.SetEnabled(false);
+    SendMessageA(site.hWnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(Log(), (Strings{"MouseWheel -120 0 1 0 150 300", "MouseWheel 240 1 0 0 0 300"}));
     form.Unload();
 }
 
