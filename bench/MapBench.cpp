@@ -7,6 +7,7 @@
 //   <case>_extra_mb                 the peak during the read beyond what was there before and is kept
 // Memory figures come from the process's resident set (VmRSS, VmHWM, reset before each read).
 #include "HostedMap.h"
+#include "ProcessStatus.h"
 #include "platform/core/CodePage.h"
 #include "platform/display/Display.h"
 #include "platform/ole/ClassRegistry.h"
@@ -35,21 +36,6 @@ constexpr DISPID kElementsCount = 0x6803000C;
 
 constexpr double kMb = 1024.0 * 1024.0;
 
-// A field of /proc/self/status in bytes.
-double StatusBytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kb = 0;
-    while (status >> key) {
-        if (key == field) {
-            status >> kb;
-            return kb * 1024;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
-
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
@@ -69,12 +55,12 @@ void Print(const std::string& name, double value) {
 void Measure(const std::string& name, double inputBytes, const std::function<void(bench::HostedMap&)>& read) {
     bench::HostedMap map;
     ::malloc_trim(0); // what earlier steps freed goes back, so it is not counted as kept
-    const double before = StatusBytes("VmRSS:");
+    const double before = bench::StatusBytes("VmRSS:");
     ResetPeak();
     Print(name + "_read_s", Seconds([&] { read(map); }));
-    const double peak = StatusBytes("VmHWM:");
+    const double peak = bench::StatusBytes("VmHWM:");
     ::malloc_trim(0);
-    const double after = StatusBytes("VmRSS:");
+    const double after = bench::StatusBytes("VmRSS:");
     Print(name + "_elements", map.Call(kElementsCount, DISPATCH_PROPERTYGET).ToInt32());
     Print(name + "_input_mb", inputBytes / kMb);
     Print(name + "_kept_mb", (after - before) / kMb);

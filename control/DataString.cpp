@@ -2,27 +2,27 @@
 
 #include "control/MapRecord.h"
 #include "control/MapRecordReader.h"
+#include "control/TextSplit.h"
 
 namespace rgn {
 
 std::u16string FormatPLGData(std::span<const ElementRecord> records) {
     std::u16string data;
     for (const ElementRecord& record : records)
-        AppendRecord(data, record);
+        AppendRecord(data, FieldsOf(record));
     return data;
 }
 
 void ReadPLGData(std::u16string_view data, const RecordSink& add) {
     MapRecordReader reader;
-    // Every piece but the last is followed by the marker's last letter, and within a piece
-    // every part followed by its first letter is a record.
-    for (size_t end; (end = data.find(kMarkerLast)) != std::u16string_view::npos;
-         data.remove_prefix(end + 1)) {
-        std::u16string_view piece = data.substr(0, end);
-        for (size_t close; (close = piece.find(kMarkerFirst)) != std::u16string_view::npos;
-             piece.remove_prefix(close + 1))
-            if (auto record = reader.Read(piece.substr(0, close))) add(std::move(*record));
-    }
+    // The text after the last marker's last letter is no piece; before it, each last letter
+    // ends a piece and each first letter ends a record within it, so one pass finds them.
+    // NOTE: finding the pieces and then the records in each took two passes over the text.
+    data = data.substr(0, data.rfind(kMarkerLast) + 1);
+    size_t start = 0;
+    for (size_t i; (i = FindEither(data, kMarkerFirst, kMarkerLast, start)) != data.npos; start = i + 1)
+        if (data[i] == kMarkerFirst)
+            if (auto record = reader.Read(data.substr(start, i - start))) add(std::move(*record));
 }
 
 std::vector<ElementRecord> ParsePLGData(std::u16string_view data) {

@@ -6,11 +6,16 @@
 
 namespace rgn {
 
-std::vector<POINTAPI> PointsOf(const ole::Variant& regData) {
+std::span<const POINTAPI> PointsIn(const ole::Variant& regData) {
     if (regData.IsEmpty()) return {};
     const std::vector<POINTAPI>& points = regData.ToPoints();
     if (regData.ToArray().LowerBound() != 0) core::Raise(core::kErrSubscript);
     return points;
+}
+
+std::vector<POINTAPI> PointsOf(const ole::Variant& regData) {
+    const std::span<const POINTAPI> points = PointsIn(regData);
+    return {points.begin(), points.end()};
 }
 
 std::optional<GivenPoints> GivenPointsOf(const ole::Variant& data) {
@@ -22,9 +27,9 @@ ole::Variant PointsVariant(std::vector<POINTAPI> points) {
     return ole::Variant(ole::Array::OfPoints(std::move(points)));
 }
 
-ElementRecord RecordOf(const _Element& element) {
-    return {element.GetItemType(),  PointsOf(element.GetRegData()), element.GetCaption(),
-            element.GetItemData(),  element.GetRectangle(),         element.GetBackColor(),
+RecordFields FieldsOf(const Element& element) {
+    return {element.GetItemType(),  PointsIn(element.RegData()), element.Caption(),
+            element.GetItemData(),  element.GetRectangle(),      element.GetBackColor(),
             element.GetForeColor(), element.GetBorderColor()};
 }
 

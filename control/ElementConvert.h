@@ -1,18 +1,24 @@
 #pragma once
 // Between the element objects a host sees and the plain records the map rules work on.
 #include "control/ElementRecord.h"
+#include "control/MapRecord.h"
 #include "control/Shape.h"
 #include "model/clElements.h"
 #include "platform/ole/Variant.h"
 
 #include <optional>
+#include <span>
 #include <vector>
+
+class Element;
 
 namespace rgn {
 
 // An element's RegData as its points. Empty is an element without points; anything else
 // must be an array of POINTAPI starting at index 0 (error 13, or 9 for another lower bound).
 [[nodiscard]] std::vector<POINTAPI> PointsOf(const ole::Variant& regData);
+// The same points where the variant keeps them, valid while it is unchanged.
+[[nodiscard]] std::span<const POINTAPI> PointsIn(const ole::Variant& regData);
 
 // The optional points a host hands to AddElement: missing or empty means none; anything
 // else must be an array of POINTAPI (error 13).
@@ -20,7 +26,8 @@ namespace rgn {
 
 [[nodiscard]] ole::Variant PointsVariant(std::vector<POINTAPI> points);
 
-[[nodiscard]] ElementRecord RecordOf(const _Element& element);
+// The element's fields as it keeps them, valid while it is unchanged.
+[[nodiscard]] RecordFields FieldsOf(const Element& element);
 
 // Appends the record as a new element without a region, under key unless it is empty;
 // a key in use is error 457 and nothing is appended.

@@ -7,15 +7,23 @@
 
 namespace rgn {
 
-void AppendMapLine(std::string& bytes, const ElementRecord& record) {
-    bytes += core::WideToAnsi(FormatRecord(record));
+MapLineFormat::MapLineFormat() : m_asciiKept(core::AnsiKeepsAscii()), m_marker(core::WideToAnsi(kMarker)) {}
+
+void MapLineFormat::Append(std::string& bytes, const RecordFields& record) const {
+    if (m_asciiKept) {
+        AppendFields(bytes, record, core::WideToAnsi(record.caption));
+        bytes += m_marker;
+    } else {
+        bytes += core::WideToAnsi(FormatRecord(record));
+    }
     bytes += "\r\n";
 }
 
 std::string FormatMapFile(std::span<const ElementRecord> records) {
+    const MapLineFormat format;
     std::string bytes;
     for (const ElementRecord& record : records)
-        AppendMapLine(bytes, record);
+        format.Append(bytes, FieldsOf(record));
     return bytes;
 }
 

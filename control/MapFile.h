@@ -12,8 +12,19 @@
 namespace rgn {
 
 [[nodiscard]] std::string FormatMapFile(std::span<const ElementRecord> records);
-// Appends one element's line: the record in the ANSI code page and CR LF.
-void AppendMapLine(std::string& bytes, const ElementRecord& record);
+struct RecordFields;
+
+// Writes elements' lines in the ANSI code page in effect when it is made.
+class MapLineFormat {
+public:
+    MapLineFormat();
+    // Appends one element's line: the record in the code page and CR LF.
+    void Append(std::string& bytes, const RecordFields& record) const;
+
+private:
+    bool m_asciiKept;     // only the caption and the marker need converting
+    std::string m_marker; // in the code page
+};
 
 struct MapFileContent {
     std::vector<ElementRecord> records;

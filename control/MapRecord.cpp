@@ -1,53 +1,150 @@
 #include "control/MapRecord.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace rgn {
 
 namespace {
 
-void AppendNumber(std::u16string& out, int32_t value) {
-    char digits[12];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+constexpr size_t kNumberRoom = 11; // "-2147483648"
+
+// "00" "01" ... "99"
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[size_t(2 * i)] = char('0' + i / 10);
+        pairs[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+constexpr uint32_t kPowersOf10[] = {1,      10,      100,      1000,      10000,
+                                    100000, 1000000, 10000000, 100000000, 1000000000};
+
+// From the bit length, 1233 / 4096 being log10(2) closely enough: one too few at most.
+int DigitCount(uint32_t v) {
+    const int guess = ((32 - std::countl_zero(v | 1)) * 1233) >> 12;
+    return guess + ((v | 1) >= kPowersOf10[guess]);
+}
+
+// The digits of 0 ... 9999, four places each (those past the last digit unused), and how
+// many each has: what map coordinates nearly always are.
+constexpr size_t kSmall = 10000;
+struct SmallNumbers {
+    std::array<char, 4 * kSmall> digits{};
+    std::array<uint8_t, kSmall> counts{};
+};
+constexpr SmallNumbers kSmallNumbers = [] {
+    SmallNumbers small;
+    for (size_t v = 0; v < kSmall; ++v) {
+        const uint8_t count = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
+        small.counts[v] = count;
+        for (size_t k = 0, rest = v; k < count; ++k, rest /= 10)
+            small.digits[4 * v + count - 1 - k] = char('0' + rest % 10);
+    }
+    return small;
+}();
+
+// The decimal form std::to_chars gives, written in place: a small number in one step,
+// others two digits a step from the right. A small number writes four places whatever
+// its length; the caller's room allows it and the next number or separator covers them.
+// NOTE: std::to_chars, called out of line and copied out of a buffer, took a third of a save.
+template <class Char> Char* WriteNumber(Char* at, int32_t value) {
+    uint32_t rest = static_cast<uint32_t>(value);
+    if (value < 0) {
+        *at++ = Char('-');
+        rest = 0u - rest;
+    }
+    if (rest < kSmall) {
+        const char* digits = &kSmallNumbers.digits[4 * rest];
+        for (size_t k = 0; k < 4; ++k)
+            at[k] = Char(digits[k]);
+        return at + kSmallNumbers.counts[rest];
+    }
+    Char* const end = at + DigitCount(rest);
+    Char* digit = end;
+    for (; rest >= 100; rest /= 100) {
+        const char* pair = &kDigitPairs[2 * (rest % 100)];
+        *--digit = Char(pair[1]);
+        *--digit = Char(pair[0]);
+    }
+    if (rest >= 10) {
+        *--digit = Char(kDigitPairs[2 * rest + 1]);
+        *--digit = Char(kDigitPairs[2 * rest]);
+    } else {
+        *--digit = Char('0' + rest);
+    }
+    return end;
 }
 
 // The values that value(i) gives for i in [0, count), separated by ",".
-template <class Value> void AppendList(std::u16string& out, size_t count, Value value) {
+template <class Char, class Value> Char* WriteList(Char* at, size_t count, Value value) {
     for (size_t i = 0; i < count; ++i) {
-        if (i) out += u',';
-        AppendNumber(out, value(i));
+        if (i) *at++ = Char(',');
+        at = WriteNumber(at, value(i));
     }
+    return at;
+}
+
+// NOTE: the record is written in place into room for its longest form, then cut to what
+// it took; appending number by number through a wide string and then converting it took
+// most of a 100 000-element save.
+template <class Char>
+void AppendFieldsOf(std::basic_string<Char>& out, const RecordFields& record,
+                    std::basic_string_view<Char> caption) {
+    const auto& points = record.points;
+    const RECT& r = record.rectangle;
+    const int32_t rectangle[] = {r.Left, r.Top, r.Right, r.Bottom};
+    // Nine numbers besides the points, each with the separator after it; the list ends
+    // when there are no points; the caption and its "|".
+    const size_t room = (2 * points.size() + 9) * (kNumberRoom + 1) + 2 + caption.size() + 1;
+    const size_t start = out.size();
+    out.resize(start + room);
+    Char* at = out.data() + start;
+
+    at = WriteNumber(at, record.kind);
+    *at++ = Char('|');
+    at = WriteList(at, points.size(), [&](size_t i) { return points[i].X; });
+    *at++ = Char('/');
+    at = WriteList(at, points.size(), [&](size_t i) { return points[i].Y; });
+    *at++ = Char('|');
+    at = std::copy(caption.begin(), caption.end(), at);
+    *at++ = Char('|');
+    at = WriteNumber(at, record.itemData);
+    *at++ = Char('|');
+    at = WriteList(at, 4, [&](size_t i) { return rectangle[i]; });
+    *at++ = Char('|');
+    for (uint32_t colour : {record.backColor, record.foreColor, record.borderColor}) {
+        at = WriteNumber(at, static_cast<int32_t>(colour));
+        *at++ = Char('|');
+    }
+    out.resize(size_t(at - out.data()));
 }
 
 } // namespace
 
-void AppendRecord(std::u16string& out, const ElementRecord& record) {
-    const auto& points = record.points;
-    const RECT& r = record.rectangle;
-    const int32_t rectangle[] = {r.Left, r.Top, r.Right, r.Bottom};
-
-    AppendNumber(out, record.kind);
-    out += u'|';
-    AppendList(out, points.size(), [&](size_t i) { return points[i].X; });
-    out += u'/';
-    AppendList(out, points.size(), [&](size_t i) { return points[i].Y; });
-    out += u'|';
-    out += record.caption;
-    out += u'|';
-    AppendNumber(out, record.itemData);
-    out += u'|';
-    AppendList(out, 4, [&](size_t i) { return rectangle[i]; });
-    out += u'|';
-    for (uint32_t colour : {record.backColor, record.foreColor, record.borderColor}) {
-        AppendNumber(out, static_cast<int32_t>(colour));
-        out += u'|';
-    }
-    out += kMarkerFirst;
-    out += kMarkerLast;
+RecordFields FieldsOf(const ElementRecord& record) {
+    return {record.kind,      record.points,    record.caption,   record.itemData,
+            record.rectangle, record.backColor, record.foreColor, record.borderColor};
 }
 
-std::u16string FormatRecord(const ElementRecord& record) {
+void AppendFields(std::u16string& out, const RecordFields& record, std::u16string_view caption) {
+    AppendFieldsOf(out, record, caption);
+}
+
+void AppendFields(std::string& out, const RecordFields& record, std::string_view caption) {
+    AppendFieldsOf(out, record, caption);
+}
+
+void AppendRecord(std::u16string& out, const RecordFields& record) {
+    AppendFields(out, record, record.caption);
+    out += kMarker;
+}
+
+std::u16string FormatRecord(const RecordFields& record) {
     std::u16string out;
     AppendRecord(out, record);
     return out;

@@ -8,6 +8,7 @@
 // line end does not come back as it was.
 #include "control/ElementRecord.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,28 @@ namespace rgn {
 // U+0415 U+0412; records of a data string are found by these letters.
 inline constexpr char16_t kMarkerFirst = u'\u0415';
 inline constexpr char16_t kMarkerLast = u'\u0412';
+inline constexpr std::u16string_view kMarker = u"\u0415\u0412";
 
-void AppendRecord(std::u16string& out, const ElementRecord& record);
-[[nodiscard]] std::u16string FormatRecord(const ElementRecord& record);
+// One element's fields as they are written, borrowed from a record or from an element.
+struct RecordFields {
+    PLG_TYPE kind = plgNothing;
+    std::span<const POINTAPI> points;
+    std::u16string_view caption;
+    int32_t itemData = 0;
+    RECT rectangle;
+    uint32_t backColor = 0;
+    uint32_t foreColor = 0;
+    uint32_t borderColor = 0;
+};
+
+[[nodiscard]] RecordFields FieldsOf(const ElementRecord& record);
+
+void AppendRecord(std::u16string& out, const RecordFields& record);
+[[nodiscard]] std::u16string FormatRecord(const RecordFields& record);
+
+// The record up to its marker, with the caption given as it is to be written: in wide
+// text, or in ASCII bytes for a code page that keeps ASCII (every other field is ASCII).
+void AppendFields(std::u16string& out, const RecordFields& record, std::u16string_view caption);
+void AppendFields(std::string& out, const RecordFields& record, std::string_view caption);
 
 } // namespace rgn

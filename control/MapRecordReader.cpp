@@ -37,6 +37,18 @@ template <class Char> int32_t ReadNumber(std::basic_string_view<Char> text) {
     return core::RoundToInt32(core::LeadingNumber(text));
 }
 
+// The leading number of the next piece of a list; false when there is none left. A piece
+// that is a plain integer is found and read in one pass.
+// NOTE: finding each comma and then reading the number before it took twice as long.
+template <class Char> bool NextNumber(Pieces<Char>& pieces, double& value) {
+    const size_t length = core::ScanPlainInteger(pieces.Rest(), value);
+    if (length > 0 && pieces.TakeIfPiece(length)) return true;
+    std::basic_string_view<Char> piece;
+    if (!pieces.Next(piece)) return false;
+    value = core::LeadingNumber(piece);
+    return true;
+}
+
 void AssignCaption(std::u16string& caption, std::u16string_view text) { caption.assign(text); }
 void AssignCaption(std::u16string& caption, std::string_view ansi) { caption = core::AnsiToWide(ansi); }
 
@@ -85,10 +97,10 @@ std::optional<ElementRecord> MapRecordReader::ReadText(std::basic_string_view<Ch
     std::vector<POINTAPI> points(CountPieces(xList, Char(',')));
     Pieces<Char> xs(xList, Char(',')), ys(yList, Char(','));
     for (POINTAPI& point : points) {
-        View x, y;
-        (void)xs.Next(x);
-        m_steps.Run([&] { point.X = ReadNumber(x); });
-        if (ys.Next(y)) m_steps.Run([&] { point.Y = ReadNumber(y); });
+        double x = 0, y = 0;
+        (void)NextNumber(xs, x);
+        m_steps.Run([&] { point.X = core::RoundToInt32(x); });
+        if (NextNumber(ys, y)) m_steps.Run([&] { point.Y = core::RoundToInt32(y); });
     }
 
     AssignCaption(v.caption, caption);

@@ -51,6 +51,11 @@ RegionPlan DescribeElementRegion(PLG_TYPE kind, std::span<const POINTAPI> points
     if (needed == 0 || static_cast<int64_t>(points.size()) < needed) return plan;
     if (kind == plgNormal) {
         plan.shape = RegionShape::Polygon;
+        // At zoom 1 every product is the coordinate itself: a map read in is not rounded point by point.
+        if (zoom == 1) {
+            plan.vertices.assign(points.begin(), points.end());
+            return plan;
+        }
         plan.vertices.reserve(points.size());
         for (POINTAPI p : points)
             plan.vertices.push_back(ZoomPoint(p, zoom));

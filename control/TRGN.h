@@ -7,6 +7,7 @@
 // (TRGNMenu.cpp); drawing and scrolling in render/; selection, hover, the pointer, the
 // keys and move and resize by command in edit/; the Tools window follows in its own folder.
 #include "control/ElementRecord.h"
+#include "control/MapRecord.h"
 #include "control/MenuState.h"
 #include "control/PersistedProperties.h"
 #include "control/TRGNInterface.h"
@@ -82,8 +83,9 @@ private:
     // false when it needs a region that cannot be made (it then holds 0).
     bool AppendElement(rgn::ElementRecord record, const std::u16string& key);
     void RebuildRegions();
-    // The element's region anew from its points at the current zoom.
-    void RebuildRegion(_Element& element);
+    // The element's region anew from its points at the current zoom, in the handle it has
+    // unless another element holds that handle too (handleTaken): it then gets a new one.
+    void RebuildRegion(_Element& element, bool handleTaken = false);
     void ClearElements();
     // ClearElements for a map read anew: nothing stays selected, hovered or copied.
     void ClearMap();
@@ -92,8 +94,8 @@ private:
     void ClearWindowSurface();
 
     // Maps (TRGNFiles.cpp).
-    // Calls visit with the record of every element in index order.
-    void VisitRecords(const std::function<void(const rgn::ElementRecord&)>& visit) const;
+    // Calls visit with the fields of every element in index order.
+    void VisitRecords(const std::function<void(const rgn::RecordFields&)>& visit) const;
     // Reads a map through read, which hands every element to the callback it is given; each
     // gets its region at zoom 1 and the last ends on top. False when the last one's region
     // cannot be made.

@@ -3,30 +3,42 @@
 #include "control/Shape.h"
 #include "control/TRGN.h"
 #include "model/Element.h"
+#include "model/ElementsRevision.h"
 #include "model/clElements.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/RegionApi.h"
 #include "platform/host/StyledControl.h"
 #include "platform/user/User.h"
 
+#include <optional>
+#include <unordered_set>
+
 namespace {
 
-// 0 for a plan without a shape, and when the region cannot be made.
-HRGN CreatePlannedRegion(const rgn::RegionPlan& plan) {
+// None for a plan without a shape, and when the region cannot be made.
+std::optional<gdi::Region> PlannedRegion(const rgn::RegionPlan& plan) {
     const RECT& c = plan.corners;
     switch (plan.shape) {
     case rgn::RegionShape::Polygon:
-        return CreatePolygonRgn(plan.vertices.data(), static_cast<int>(plan.vertices.size()), plan.fillMode);
+        return gdi::PolygonRegion(plan.vertices.data(), static_cast<int>(plan.vertices.size()),
+                                  plan.fillMode);
     case rgn::RegionShape::Ellipse:
-        return CreateEllipticRgn(c.Left, c.Top, c.Right, c.Bottom);
+        return gdi::EllipticRegion(c.Left, c.Top, c.Right, c.Bottom);
     case rgn::RegionShape::Rectangle:
-        return CreateRectRgn(c.Left, c.Top, c.Right, c.Bottom);
+        return gdi::RectRegion(c.Left, c.Top, c.Right, c.Bottom);
     case rgn::RegionShape::RoundRectangle:
-        return CreateRoundRectRgn(c.Left, c.Top, c.Right, c.Bottom, plan.cornerWidth, plan.cornerHeight);
+        return gdi::RoundRectRegion(c.Left, c.Top, c.Right, c.Bottom, plan.cornerWidth, plan.cornerHeight);
     case rgn::RegionShape::None:
         break;
     }
-    return 0;
+    return std::nullopt;
+}
+
+// 0 for a plan without a shape, and when the region cannot be made or the table is full.
+HRGN CreatePlannedRegion(const rgn::RegionPlan& plan) {
+    std::optional<gdi::Region> region = PlannedRegion(plan);
+    return region ? gdi::AdoptRegion(std::move(*region)) : 0;
 }
 
 } // namespace
@@ -111,20 +123,36 @@ void TRGN::RebuildRegions() {
     FreeGripRegions();
     // The layer keeps the old regions' paint until it is rebuilt.
     m_layers.painted.MakeStale();
+    // A handle that an earlier element of this pass already holds (a host may give two
+    // elements one) stays that element's.
+    std::unordered_set<HRGN> rebuilt;
     try {
-        for (int32_t i = 1; i <= m_store.ElementsCount; ++i)
-            RebuildRegion(*ElementAt(i));
+        for (int32_t i = 1; i <= m_store.ElementsCount; ++i) {
+            const ole::Ref<_Element> element = ElementAt(i);
+            RebuildRegion(*element, rebuilt.contains(element->GetHandle()));
+            rebuilt.insert(element->GetHandle());
+        }
     } catch (const core::RuntimeError&) {
         // The first failure stops the rebuild; the elements after it keep their regions.
     }
 }
 
-void TRGN::RebuildRegion(_Element& element) {
+// The new region goes into the handle the element has, so a zoom spends none of the
+// handles a table issues in its life.
+void TRGN::RebuildRegion(_Element& element, bool handleTaken) {
     const rgn::RegionPlan plan = rgn::DescribeElementRegion(
-        element.GetItemType(), rgn::PointsOf(element.GetRegData()), m_props.ZoomFactor);
+        element.GetItemType(), rgn::PointsIn(static_cast<const Element&>(element).RegData()),
+        m_props.ZoomFactor);
+    const HRGN old = element.GetHandle();
+    std::optional<gdi::Region> region = PlannedRegion(plan);
+    if (gdi::Region* kept = region && !handleTaken ? gdi::LookupRegion(old) : nullptr) {
+        *kept = std::move(*region);
+        model::NoteElementsChange(); // the same handle, so the model cannot see it
+        return;
+    }
     // The old region goes first, so a full region table still has room for the new one.
-    if (element.GetHandle() != 0) DeleteObject(element.GetHandle());
-    element.PutHandle(CreatePlannedRegion(plan));
+    if (old != 0 && !handleTaken) DeleteObject(old);
+    element.PutHandle(region ? gdi::AdoptRegion(std::move(*region)) : 0);
 }
 
 void TRGN::ClearElements() {

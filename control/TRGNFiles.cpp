@@ -4,6 +4,7 @@
 #include "control/MapFile.h"
 #include "control/MapRecord.h"
 #include "control/TRGN.h"
+#include "model/Element.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/host/ReplaceFileWriter.h"
@@ -24,9 +25,16 @@ std::optional<std::u16string> TRGN::ResolveFileName(std::u16string& sFileName) c
     return sFileName;
 }
 
-void TRGN::VisitRecords(const std::function<void(const rgn::ElementRecord&)>& visit) const {
-    for (int32_t i = 1; i <= m_store.ElementsCount; ++i)
-        visit(rgn::RecordOf(*ElementAt(i)));
+void TRGN::VisitRecords(const std::function<void(const rgn::RecordFields&)>& visit) const {
+    // NOTE: the fields are read where the element keeps them, walking the collection; a
+    // record copied out of each element looked up by its index took a third of a save.
+    int32_t visited = 0;
+    m_store.Elements->ForEach([&](_Element& element) {
+        if (visited == m_store.ElementsCount) return false;
+        visit(rgn::FieldsOf(static_cast<const Element&>(element))); // clElements makes only Elements
+        return ++visited < m_store.ElementsCount;
+    });
+    if (visited < m_store.ElementsCount) core::Raise(core::kErrObjectNotSet); // as ElementAt would
 }
 
 // A region that cannot be made is a failed step like any other. The error state is reset
@@ -67,10 +75,11 @@ bool TRGN::FileSave(std::u16string& sFileName) {
     if (!name) return false;
     try {
         host::ReplaceFileWriter writer(PathOf(*name));
+        const rgn::MapLineFormat format;
         std::string line;
-        VisitRecords([&](const rgn::ElementRecord& record) {
+        VisitRecords([&](const rgn::RecordFields& record) {
             line.clear();
-            rgn::AppendMapLine(line, record);
+            format.Append(line, record);
             writer.Write(line);
         });
         writer.Commit();
@@ -82,7 +91,7 @@ bool TRGN::FileSave(std::u16string& sFileName) {
 
 ole::Variant TRGN::GetPLGData(std::u16string& sData) {
     std::u16string data;
-    VisitRecords([&](const rgn::ElementRecord& record) { rgn::AppendRecord(data, record); });
+    VisitRecords([&](const rgn::RecordFields& record) { rgn::AppendRecord(data, record); });
     sData = std::move(data);
     return {};
 }

@@ -10,6 +10,9 @@ public:
 #include "platform/ole/decl/Overrides.h"
     // Stores the points without a copy, for the control's own readers of big maps.
     void TakeRegData(ole::Variant&& value) { m_vRegData = std::move(value); }
+    // The stored points and caption without a copy, for its writers.
+    [[nodiscard]] const ole::Variant& RegData() const { return m_vRegData; }
+    [[nodiscard]] const std::u16string& Caption() const { return m_sCaption; }
     // The one watcher told of value changes from now on; nullptr for none.
     void SetWatcher(ElementWatcher* watcher) { m_watcher = watcher; }
 

@@ -51,6 +51,13 @@ ole::Ref<ole::Enumerator> clElements::GetNewEnum() const {
     return ole::MakeRef<ole::Enumerator>(m_cCol.Items());
 }
 
+void clElements::ForEach(const std::function<bool(_Element&)>& visit) const {
+    m_cCol.ForEach([&](const ole::Variant& item) {
+        auto* element = dynamic_cast<_Element*>(item.ObjectIf());
+        return element && visit(*element);
+    });
+}
+
 void clElements::RemoveIf(const std::function<bool(_Element&)>& remove) {
     m_cCol.RemoveIf([&](const ole::Variant& item) {
         const ole::Ref<_Element> element = ole::RefCast<_Element>(item.ToObject());

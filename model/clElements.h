@@ -10,6 +10,8 @@ public:
 #include "platform/ole/decl/Overrides.h"
     // Removes in one pass every element for which remove(element) is true.
     void RemoveIf(const std::function<bool(_Element&)>& remove);
+    // Visits the elements in index order while visit returns true.
+    void ForEach(const std::function<bool(_Element&)>& visit) const;
     // Puts an element back at a position from 1 (Count + 1 appends) under its former key.
     void Insert(const ole::Ref<_Element>& element, int32_t position, const std::optional<std::u16string>& key);
     // The key of the element at a position, as Insert takes it.

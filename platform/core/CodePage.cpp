@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace core {
 
@@ -49,6 +48,34 @@ private:
     iconv_t m_cd;
 };
 
+// The byte of each character a code page writes in one byte: a block of 256 characters
+// for each high byte that has any, so a lookup is two indexing steps.
+// NOTE: a hash lookup per character took half of a 100 000-element save.
+class ByteTable {
+public:
+    // The first byte given for a character stays, as the code page's own byte for it.
+    void Add(char16_t c, char byte) {
+        auto& block = m_blocks[c >> 8];
+        if (!block) {
+            block = std::make_unique<std::array<int16_t, 256>>();
+            block->fill(kNone);
+        }
+        int16_t& slot = (*block)[c & 0xFF];
+        if (slot == kNone) slot = static_cast<uint8_t>(byte);
+    }
+    // False when the code page has no single byte for c.
+    bool Find(char16_t c, char& byte) const {
+        const auto& block = m_blocks[c >> 8];
+        if (!block || (*block)[c & 0xFF] == kNone) return false;
+        byte = static_cast<char>((*block)[c & 0xFF]);
+        return true;
+    }
+
+private:
+    static constexpr int16_t kNone = -1;
+    std::array<std::unique_ptr<std::array<int16_t, 256>>, 256> m_blocks;
+};
+
 // The code page in effect. Single-byte code pages are turned into two tables once,
 // so conversions are lookups; multibyte ones convert through iconv character by character.
 struct CodePage {
@@ -56,7 +83,7 @@ struct CodePage {
     bool singleByte = true;
     bool keepsAscii = false;
     std::array<char16_t, 256> toWide{};
-    std::unordered_map<char16_t, char> toAnsi;
+    ByteTable toAnsi;
 
     explicit CodePage(std::string_view iconvName) : name(iconvName) {
         Converter decode("UTF-16LE", name.c_str());
@@ -68,7 +95,7 @@ struct CodePage {
             if (err == 0 && wide.size() == 2) {
                 char16_t c = char16_t(uint8_t(wide[0]) | (uint8_t(wide[1]) << 8));
                 toWide[b] = c;
-                toAnsi.emplace(c, byte);
+                toAnsi.Add(c, byte);
             } else {
                 toWide[b] = b < 0x80 ? char16_t(b) : IsC1(b) ? char16_t(b) : kReplacement;
             }
@@ -78,7 +105,7 @@ struct CodePage {
             if ((b < 0x80) != (toWide[b] < 0x80) || (b < 0x80 && toWide[b] != b)) keepsAscii = false;
         // Bytes the page leaves undefined in 0x80..0x9F read as C1 controls and go back as themselves.
         for (int b = 0x80; b <= 0x9F; ++b)
-            if (toWide[b] == b) toAnsi.emplace(char16_t(b), static_cast<char>(b));
+            if (toWide[b] == b) toAnsi.Add(char16_t(b), static_cast<char>(b));
     }
 };
 
@@ -151,9 +178,9 @@ std::string WideToAnsi(std::u16string_view text) {
     std::unique_ptr<Converter> encode;
     for (size_t i = 0; i < text.size();) {
         size_t n = CharLength(text, i);
-        auto found = n == 1 ? page.toAnsi.find(text[i]) : page.toAnsi.end();
-        if (found != page.toAnsi.end()) {
-            out.push_back(found->second);
+        char byte = 0;
+        if (n == 1 && page.toAnsi.Find(text[i], byte)) {
+            out.push_back(byte);
         } else if (page.singleByte) {
             out.push_back('?');
         } else {

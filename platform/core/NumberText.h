@@ -1,5 +1,6 @@
 #pragma once
 // Numbers in text: the leading-number reader, the strict reader and the general format.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,20 @@ namespace core {
 
 // As StrictInteger but the value itself, unrounded (error 13 when not a number).
 [[nodiscard]] double StrictNumber(std::u16string_view text);
+
+// [sign] and at most 18 digits at the start of a text: how many characters they take (0
+// when there are no digits or a 19th follows), their value in out. A text made of no more
+// than that reads as that value with LeadingNumber and StrictNumber.
+[[nodiscard]] size_t ScanPlainInteger(std::u16string_view text, double& out);
+[[nodiscard]] size_t ScanPlainInteger(std::string_view text, double& out);
+
+// The general readers behind LeadingNumber and StrictNumber, which take plain integers
+// ([sign] digits) in one pass and hand everything else to these; apart so tests can hold
+// both paths to the same answers.
+[[nodiscard]] double LeadingNumberGeneral(std::u16string_view text);
+[[nodiscard]] double LeadingNumberGeneral(std::string_view text);
+[[nodiscard]] double StrictNumberGeneral(std::u16string_view text);
+[[nodiscard]] double StrictNumberGeneral(std::string_view text);
 
 // The general number format: shortest form with at most 15 significant digits;
 // decimal for 1E-4 <= |v| < 1E15, otherwise d.dddE+nn.

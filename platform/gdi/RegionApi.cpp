@@ -3,6 +3,7 @@
 #include "platform/gdi/ScanConvert.h"
 
 #include <new>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -15,14 +16,18 @@ core::HandleTable<Region>& Table() {
     return table;
 }
 
-// Builds and stores a region; 0 when the coordinates are out of range or memory runs out.
-template <class Build> HRGN Create(bool inRange, Build&& build) {
-    if (!inRange) return 0;
+// Builds a region; none when the coordinates are out of range or memory runs out.
+template <class Make> std::optional<Region> Build(bool inRange, Make&& build) {
+    if (!inRange) return std::nullopt;
     try {
-        return AdoptRegion(build());
+        return build();
     } catch (const std::bad_alloc&) {
-        return 0;
+        return std::nullopt;
     }
+}
+
+HRGN Adopted(std::optional<Region> region) {
+    return region ? AdoptRegion(std::move(*region)) : 0;
 }
 
 [[nodiscard]] Region Combine(const Region& s1, const Region* s2, int mode) {
@@ -58,6 +63,29 @@ bool DestroyRegion(HRGN region) {
     return Table().Remove(region).has_value();
 }
 
+std::optional<Region> RectRegion(int left, int top, int right, int bottom) {
+    return Build(IsShapeBox(RECT{left, top, right, bottom}), [&] {
+        return Region(RECT{left, top, right, bottom});
+    });
+}
+
+std::optional<Region> EllipticRegion(int left, int top, int right, int bottom) {
+    return Build(IsShapeBox(RECT{left, top, right, bottom}), [&] {
+        return Region::Ellipse(RECT{left, top, right, bottom});
+    });
+}
+
+std::optional<Region> RoundRectRegion(int left, int top, int right, int bottom, int width, int height) {
+    return Build(IsShapeBox(RECT{left, top, right, bottom}),
+                 [&] { return Region::RoundRect(RECT{left, top, right, bottom}, width, height); });
+}
+
+std::optional<Region> PolygonRegion(const POINTAPI* points, int count, int mode) {
+    if (count < 0 || (count > 0 && !points) || (mode != WINDING && mode != ALTERNATE)) return std::nullopt;
+    const std::span<const POINTAPI> list(points, size_t(count));
+    return Build(AreShapePoints(list), [&] { return Region::Polygon(list, mode); });
+}
+
 size_t LiveRegionCount() {
     return Table().LiveCount();
 }
@@ -71,27 +99,19 @@ uint32_t SetRegionCapacity(uint32_t capacity) {
 } // namespace gdi
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
-    return gdi::Create(gdi::IsShapeBox(RECT{left, top, right, bottom}), [&] {
-        return gdi::Region(RECT{left, top, right, bottom});
-    });
+    return gdi::Adopted(gdi::RectRegion(left, top, right, bottom));
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
-    return gdi::Create(gdi::IsShapeBox(RECT{left, top, right, bottom}), [&] {
-        return gdi::Region::Ellipse(RECT{left, top, right, bottom});
-    });
+    return gdi::Adopted(gdi::EllipticRegion(left, top, right, bottom));
 }
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height) {
-    return gdi::Create(gdi::IsShapeBox(RECT{left, top, right, bottom}), [&] {
-        return gdi::Region::RoundRect(RECT{left, top, right, bottom}, width, height);
-    });
+    return gdi::Adopted(gdi::RoundRectRegion(left, top, right, bottom, width, height));
 }
 
 HRGN CreatePolygonRgn(const POINTAPI* points, int count, int mode) {
-    if (count < 0 || (count > 0 && !points) || (mode != WINDING && mode != ALTERNATE)) return 0;
-    const std::span<const POINTAPI> list(points, size_t(count));
-    return gdi::Create(gdi::AreShapePoints(list), [&] { return gdi::Region::Polygon(list, mode); });
+    return gdi::Adopted(gdi::PolygonRegion(points, count, mode));
 }
 
 int CombineRgn(HRGN dst, HRGN s1, HRGN s2, int mode) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // Corners in either order; a zero width or height gives an empty region.
 [[nodiscard]] HRGN CreateRectRgn(int left, int top, int right, int bottom);
@@ -36,6 +37,14 @@ namespace gdi {
 [[nodiscard]] Region* LookupRegion(HRGN region);
 // Puts a region into the table; 0 when the table is full or memory runs out.
 [[nodiscard]] HRGN AdoptRegion(Region region);
+// The regions that CreateRectRgn, CreateEllipticRgn, CreateRoundRectRgn and CreatePolygonRgn
+// make, for a caller that puts them where it likes (into a region it already has): none
+// where the call gives 0, memory aside.
+[[nodiscard]] std::optional<Region> RectRegion(int left, int top, int right, int bottom);
+[[nodiscard]] std::optional<Region> EllipticRegion(int left, int top, int right, int bottom);
+[[nodiscard]] std::optional<Region> RoundRectRegion(int left, int top, int right, int bottom, int width,
+                                                    int height);
+[[nodiscard]] std::optional<Region> PolygonRegion(const POINTAPI* points, int count, int mode);
 // Frees the region; false for a handle that names none.
 bool DestroyRegion(HRGN region);
 [[nodiscard]] size_t LiveRegionCount();

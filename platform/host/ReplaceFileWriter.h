@@ -57,6 +57,8 @@ private:
     std::filesystem::path m_sidePath;
     bool m_sideNamed = false; // the side name exists and is ours
     std::string m_buffer;
+    size_t m_written = 0; // bytes in the file so far
+    size_t m_synced = 0;  // of them, those the disk was asked to start on
     int m_fd = -1;
 };
 

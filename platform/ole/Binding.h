@@ -28,6 +28,7 @@ template <class T, VarType kVarType, auto kFrom> struct SimpleArg {
     static constexpr VarType kType = kVarType;
     static T From(const Variant& v) { return (v.*kFrom)(); }
     static Variant To(const T& value) { return Variant(value); }
+    static Variant To(T&& value) { return Variant(std::move(value)); }
 };
 template <> struct ArgTraits<bool> : SimpleArg<bool, VarType::Boolean, &Variant::ToBool> {};
 template <> struct ArgTraits<uint8_t> : SimpleArg<uint8_t, VarType::Byte, &Variant::ToByte> {};
@@ -140,20 +141,29 @@ public:
     }
 
     // A value the member left as it was leaves the caller's variant, and its type, alone.
-    template <class T> void WriteBack(size_t index, const T& value) const {
+    // Otherwise the value moves over: the call is done with it.
+    template <class T> void WriteBack(size_t index, T& value) const {
         if (index >= m_args.size() || m_args[index].Type() != VarType::ByRef) return;
         Variant& target = m_args[index].Target();
         if constexpr (std::equality_comparable<T>) {
-            try {
-                if (ArgTraits<T>::From(target) == value) return;
-            } catch (const core::RuntimeError&) {
-                // The caller's variant no longer converts: the member's value replaces it.
-            }
+            if (Unchanged(target, value)) return;
         }
-        target = ArgTraits<T>::To(value);
+        target = ArgTraits<T>::To(std::move(value));
     }
 
 private:
+    template <class T> static bool Unchanged(const Variant& target, const T& value) {
+        // NOTE: a text is compared where it is kept; converting the caller's copy of a
+        // 90 MB data string out for the comparison took a fifth of GetPLGData.
+        if constexpr (std::is_same_v<T, std::u16string>)
+            if (const std::u16string* text = target.StringIf()) return *text == value;
+        try {
+            return ArgTraits<T>::From(target) == value;
+        } catch (const core::RuntimeError&) {
+            return false; // the caller's variant no longer converts: the member's value replaces it
+        }
+    }
+
     const MemberInfo& m_member;
     std::span<Variant> m_args;
 };
@@ -179,21 +189,20 @@ template <auto Fn, size_t... I> Variant Call(Dispatch& self, CallFrame& frame, s
         ((kIsByRef<std::tuple_element_t<I, Args>> ? frame.WriteBack(I, std::get<I>(values)) : void()), ...);
     };
     auto& object = static_cast<typename Traits::Class&>(self);
+    // The values are written back once, after the member returned or raised.
+    Variant result;
     try {
-        if constexpr (std::is_void_v<R>) {
+        if constexpr (std::is_void_v<R>)
             (object.*Fn)(Pass<std::tuple_element_t<I, Args>>(std::get<I>(values))...);
-            writeBack();
-            return Variant();
-        } else {
-            Variant result = ArgTraits<Stored<R>>::To(
+        else
+            result = ArgTraits<Stored<R>>::To(
                 (object.*Fn)(Pass<std::tuple_element_t<I, Args>>(std::get<I>(values))...));
-            writeBack();
-            return result;
-        }
     } catch (...) {
         writeBack();
         throw;
     }
+    writeBack();
+    return result;
 }
 
 template <auto Fn> Variant Thunk(Dispatch& self, CallFrame& frame) {

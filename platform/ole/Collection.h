@@ -31,6 +31,8 @@ public:
     [[nodiscard]] int32_t Count() const noexcept { return int32_t(m_slots.size()); }
     // The members in position order.
     [[nodiscard]] std::vector<Variant> Items() const;
+    // Visits the members in position order, without copying them, while visit returns true.
+    void ForEach(const std::function<bool(const Variant&)>& visit) const;
 
 private:
     struct Slot {

@@ -165,6 +165,11 @@ double Variant::ToDouble() const {
     return NumberOrRaise();
 }
 
+const std::u16string* Variant::StringIf() const noexcept {
+    const Variant& v = Deref();
+    return v.m_type == VarType::String ? &std::get<std::u16string>(v.m_value) : nullptr;
+}
+
 std::u16string Variant::ToString() const {
     const Variant& v = Deref();
     switch (v.m_type) {
@@ -184,6 +189,11 @@ std::u16string Variant::ToString() const {
     default:
         Mismatch();
     }
+}
+
+Dispatch* Variant::ObjectIf() const noexcept {
+    const Variant& v = Deref();
+    return v.m_type == VarType::Object ? std::get<Ref<Dispatch>>(v.m_value).Get() : nullptr;
 }
 
 Ref<Dispatch> Variant::ToObject() const {

@@ -99,7 +99,12 @@ public:
     [[nodiscard]] float ToSingle() const;
     [[nodiscard]] double ToDouble() const;
     [[nodiscard]] std::u16string ToString() const;
+    // The text of a String (or of a reference to one) where it is kept; nullptr for any other type.
+    [[nodiscard]] const std::u16string* StringIf() const noexcept;
     [[nodiscard]] Ref<Dispatch> ToObject() const; // Nothing stays null
+    // The object of an Object variant (or of a reference to one) with no reference of its
+    // own; nullptr for Nothing and for any other type.
+    [[nodiscard]] Dispatch* ObjectIf() const noexcept;
     [[nodiscard]] RECT ToRect() const;
     [[nodiscard]] const Array& ToArray() const;
     [[nodiscard]] Array& ToArray(); // through a reference, the caller's array

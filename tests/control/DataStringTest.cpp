@@ -1,9 +1,11 @@
 #include "control/DataString.h"
 
 #include "Records.h"
+#include "control/TextSplit.h"
 #include "platform/core/RuntimeError.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,25 @@ TEST(DataString, RecordsAreFoundByTheMarker) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Captions(rgn::ParsePLGData(c.data)), c.captions);
+}
+
+// The four-letters-a-step search against a plain one, on seeded random text of letters
+// next to the two sought (and with the high bit set, where a borrow could mislead it).
+TEST(DataString, FindingEitherOfTwoLetters) {
+    const char16_t letters[] = {u'\u0415', u'\u0412', u'\u0414', u'\u0416', u'\u0413', u'\u8415',
+                                u'\uFFFF', u'\u0000', u'\u0001', u'|',       u'x'};
+    std::mt19937 rng(22);
+    for (int i = 0; i < 20000; ++i) {
+        std::u16string text(rng() % 24, u' ');
+        for (char16_t& c : text)
+            c = letters[rng() % std::size(letters)];
+        const char16_t a = letters[rng() % 4], b = rng() % 2 ? a : letters[rng() % 4];
+        const size_t from = rng() % (text.size() + 2);
+        size_t expected = std::u16string_view::npos;
+        for (size_t k = from; k < text.size() && expected == std::u16string_view::npos; ++k)
+            if (text[k] == a || text[k] == b) expected = k;
+        EXPECT_EQ(rgn::FindEither(text, a, b, from), expected);
+    }
 }
 
 TEST(DataString, RecordEndingAfterTheForeColourHasBorderColourZero) {

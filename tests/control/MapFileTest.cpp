@@ -1,10 +1,16 @@
 #include "control/MapFile.h"
 
 #include "Records.h"
+#include "control/DataString.h"
 #include "control/MapRecordReader.h"
+#include "control/TextSplit.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/RuntimeError.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +18,7 @@ namespace {
 
 using rgn::ElementRecord;
 using rgn_test::DefaultRectangle;
+using rgn_test::Kind;
 using rgn_test::MapWithEveryKind;
 using rgn_test::Record;
 
@@ -21,6 +28,36 @@ TEST(MapFile, ExampleLineByteForByte) {
     const ElementRecord map[] = {DefaultRectangle()};
     EXPECT_EQ(rgn::FormatMapFile(map), "3|0,50/0,50|Rectangle|1|0,0,0,0|8454143|255|50|" + kMarker + "\r\n");
     EXPECT_EQ(rgn::FormatMapFile({}), "");
+}
+
+// Every number is written as std::to_string writes it: edge values, and seeded random ones
+// of every length, as points, item data, rectangle and colours, in the file and the data string.
+TEST(MapFile, NumbersAreWrittenAsSignedDecimals) {
+    std::vector<int32_t> values = {
+        0,         -1,         1,           9,         10,        -10,          99,    100,
+        999,       1000,       9999,        10000,     -9999,     -10000,       99999, 100000,
+        999999999, 1000000000, -1000000000, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+    std::mt19937 rng(21);
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(int32_t(rng()) >> (rng() % 32));
+    for (size_t i = 0; i + 9 <= values.size(); i += 9) {
+        const int32_t* v = &values[i];
+        const ElementRecord map[] = {{Kind(v[0]),
+                                      {{v[1], v[2]}, {v[3], 7}},
+                                      u"c",
+                                      v[4],
+                                      {v[5], v[6], v[7], v[8]},
+                                      uint32_t(v[8]),
+                                      uint32_t(v[0]),
+                                      uint32_t(v[1])}};
+        const auto n = [&](int k) { return std::to_string(v[k]); };
+        const std::string expected = n(0) + "|" + n(1) + "," + n(3) + "/" + n(2) + ",7|c|" + n(4) + "|" +
+                                     n(5) + "," + n(6) + "," + n(7) + "," + n(8) + "|" + n(8) + "|" + n(0) +
+                                     "|" + n(1) + "|";
+        EXPECT_EQ(rgn::FormatMapFile(map), expected + kMarker + "\r\n");
+        EXPECT_EQ(rgn::FormatPLGData(map),
+                  std::u16string(expected.begin(), expected.end()) + u"\u0415\u0412");
+    }
 }
 
 TEST(MapFile, SystemColoursAreNegativeDecimals) {
@@ -56,6 +93,40 @@ TEST(MapFile, NumbersAreReadByTheirLeadingNumber) {
         ASSERT_EQ(read.records.size(), 1u) << c.coordinate;
         EXPECT_EQ(read.records[0].points[0].X, c.value) << c.coordinate;
         EXPECT_TRUE(read.complete) << c.coordinate;
+    }
+}
+
+// Seeded random point lists: each coordinate is its comma piece's leading number as the
+// general reader gives it, rounded, and 0 where that overflows; in narrow and wide text.
+TEST(MapFile, PointListsReadPieceByPiece) {
+    const auto coordinate = [](std::string_view piece) {
+        try {
+            return core::RoundToInt32(core::LeadingNumberGeneral(piece));
+        } catch (const core::RuntimeError&) {
+            return 0;
+        }
+    };
+    std::mt19937 rng(23);
+    const std::string alphabet = "0123456789012345678999,,,,--+. e\tx";
+    std::uniform_int_distribution<size_t> length(0, 40), pick(0, alphabet.size() - 1);
+    const auto list = [&] {
+        std::string text(length(rng), ' ');
+        for (char& c : text)
+            c = alphabet[pick(rng)];
+        return text;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const std::string xs = list(), ys = list();
+        std::vector<POINTAPI> expected;
+        rgn::Pieces<char> xPieces(xs, ','), yPieces(ys, ',');
+        for (std::string_view x; xPieces.Next(x);) {
+            std::string_view y;
+            expected.push_back({coordinate(x), yPieces.Next(y) ? coordinate(y) : 0});
+        }
+        const std::string line = "1|" + xs + "/" + ys + "|c|0|0,0,0,0|0|0|0|";
+        rgn::MapRecordReader narrow, wide;
+        EXPECT_EQ(narrow.ReadAnsi(line)->points, expected) << line;
+        EXPECT_EQ(wide.Read(std::u16string(line.begin(), line.end()))->points, expected) << line;
     }
 }
 

@@ -96,6 +96,7 @@ TEST(Shape, RegionOfEachKindAtAZoom) {
          1.5,
          Box(RegionShape::RoundRectangle, {0, 0, 75, 75}, 30, 45)},
         {plgNormal, {{3, 5}, {50, 0}, {25, 25}, {1, 9}}, 1.5, Polygon({{4, 8}, {75, 0}, {38, 38}, {2, 14}})},
+        {plgNormal, {{3, -5}, {50, 0}, {25, 25}}, 1, Polygon({{3, -5}, {50, 0}, {25, 25}})},
         {plgNormal, {{0, 0}, {1, 1}}, 1, RegionPlan{}}, // too few points: no region
         {plgRoundRectangle, {{0, 0}, {1, 1}}, 1, RegionPlan{}},
         {plgRectangle, {{0, 0}}, 1, RegionPlan{}},

@@ -228,6 +228,49 @@ TEST_F(Elements, ZoomScalesEveryCoordinateHalfToEven) {
     EXPECT_EQ(gdi::CountLiveObjects().regions, regions); // each old region was freed
 }
 
+// A zoom builds each new region into the handle the element has; a shape that cannot be
+// made at the zoom frees its region, and two elements a host gave one handle get one each.
+TEST_F(Elements, AZoomRebuildsEachRegionInItsOwnHandle) {
+    TRGN& c = Place();
+    c.PutEditMode(true);
+    AddElement(c, plgRectangle, Points({{3, 5}, {21, 11}}));
+    AddElement(c, plgNormal, Points({{0, 0}, {40, 0}, {20, 30}}));
+    AddElement(c, plgElliptic);
+    std::vector<int32_t> handles;
+    for (int32_t i = 1; i <= 3; ++i)
+        handles.push_back(ElementOf(c, i)->GetHandle());
+    const POINTAPI triangle[] = {{0, 0}, {80, 0}, {40, 60}};
+    HRGN expected[] = {CreateRectRgn(6, 10, 42, 22), CreatePolygonRgn(triangle, 3, WINDING),
+                       CreateEllipticRgn(0, 0, 100, 100)};
+    const size_t regions = gdi::CountLiveObjects().regions;
+
+    c.PutZoomFactor(2);
+    for (int32_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(ElementOf(c, i)->GetHandle(), handles[size_t(i - 1)]) << i;
+        EXPECT_TRUE(EqualRgn(ElementOf(c, i)->GetHandle(), expected[i - 1])) << i;
+    }
+    EXPECT_EQ(gdi::CountLiveObjects().regions, regions);
+
+    c.PutZoomFactor(3e7); // beyond the coordinates a shape may have
+    for (int32_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(ElementOf(c, i)->GetHandle(), 0) << i;
+    EXPECT_EQ(gdi::CountLiveObjects().regions, regions - 3);
+    c.PutZoomFactor(1);
+    EXPECT_EQ(RegionBox(ElementOf(c, 1)->GetHandle()), (RECT{3, 5, 21, 11}));
+    EXPECT_EQ(gdi::CountLiveObjects().regions, regions);
+
+    const int32_t shared = ElementOf(c, 1)->GetHandle();
+    DeleteObject(HRGN(ElementOf(c, 2)->GetHandle()));
+    ElementOf(c, 2)->PutHandle(shared);
+    c.PutZoomFactor(2);
+    EXPECT_EQ(ElementOf(c, 1)->GetHandle(), shared);
+    EXPECT_TRUE(EqualRgn(shared, expected[0]));
+    EXPECT_TRUE(EqualRgn(ElementOf(c, 2)->GetHandle(), expected[1]));
+    EXPECT_EQ(gdi::CountLiveObjects().regions, regions);
+    for (HRGN region : expected)
+        DeleteObject(region);
+}
+
 TEST_F(Elements, AddingTakesTheCurrentZoom) {
     TRGN& c = Place();
     c.PutEditMode(true);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/core/NumberText.h"
 #include "platform/core/Rounding.h"
@@ -119,6 +123,57 @@ TEST(NumberText, StrictInteger) {
             EXPECT_EQ(value, expected);
             EXPECT_EQ(byteValue, expected);
         }
+    }
+}
+
+// What a reading gives: the bits of its value (so -0 differs from 0) or its error number.
+template <class F> std::pair<uint64_t, int> Exactly(F f) {
+    try {
+        return {std::bit_cast<uint64_t>(double(f())), 0};
+    } catch (const core::RuntimeError& e) {
+        return {0, e.number};
+    }
+}
+
+// Edge texts around the one-pass path for plain integers, and seeded random ones made of
+// what numbers hold, read by the public readers and by the general ones behind them.
+std::vector<std::string> ReaderTexts() {
+    std::vector<std::string> texts = {
+        "", "0", "-0", "+0", "007", "-", "+", "+-1", "--1", "- 5", "2147483647", "2147483648",
+        "-2147483648", "-2147483649", "2147483647.5", "999999999999999999", "1000000000000000000",
+        "-999999999999999999", "12345678901234567890123", "9007199254740993", "12\r", "12 3", "12\t", "12\n3",
+        "12.", "12.5", "12e", "12e3", "12E+3", "1-2", "1+2", "12|", "12,5", "12a", "12h", "12&H1", "&H10",
+        " 12", "\r12",
+    };
+    std::mt19937 rng(20);
+    const std::string alphabet = "0123456789000111-+.eE &Hh,|/x\t\r\n";
+    std::uniform_int_distribution<size_t> length(0, 10), pick(0, alphabet.size() - 1), digits(1, 22);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(length(rng), ' ');
+        for (char& c : text)
+            c = alphabet[pick(rng)];
+        texts.push_back(text);
+        std::string number = rng() % 3 == 0 ? "-" : "";
+        for (size_t d = digits(rng); d > 0; --d)
+            number += char('0' + rng() % 10);
+        texts.push_back(number + (rng() % 2 ? "" : std::string(1, alphabet[pick(rng)])));
+    }
+    return texts;
+}
+
+TEST(NumberText, PlainIntegersReadAsTheGeneralReadersReadThem) {
+    for (const std::string& bytes : ReaderTexts()) {
+        const std::u16string wide(bytes.begin(), bytes.end());
+        const auto leading = Exactly([&] { return core::LeadingNumberGeneral(std::string_view(bytes)); });
+        EXPECT_EQ(Exactly([&] { return core::LeadingNumber(std::string_view(bytes)); }), leading) << bytes;
+        EXPECT_EQ(Exactly([&] { return core::LeadingNumber(wide); }), leading) << bytes;
+        const auto strict = Exactly([&] { return core::StrictNumberGeneral(wide); });
+        EXPECT_EQ(Exactly([&] { return core::StrictNumber(wide); }), strict) << bytes;
+        EXPECT_EQ(Exactly([&] { return core::StrictNumberGeneral(std::string_view(bytes)); }), strict)
+            << bytes;
+        const auto rounded = Exactly([&] { return core::RoundToInt32(core::StrictNumberGeneral(wide)); });
+        EXPECT_EQ(Exactly([&] { return core::StrictInteger(wide); }), rounded) << bytes;
+        EXPECT_EQ(Exactly([&] { return core::StrictInteger(std::string_view(bytes)); }), rounded) << bytes;
     }
 }
 
