@@ -228,7 +228,14 @@ bool TRGN::GetEditMode() const {
 }
 
 void TRGN::PutEditMode(bool value) {
+    const bool changed = value != m_props.EditMode;
     m_props.EditMode = value;
+    // The selection is drawn again with or without grips: grips kept out of edit mode
+    // would come back live where the element lay when they were made.
+    if (changed && m_select.SelectedElement > 0) {
+        bool repaint = false;
+        SelectElement(m_select.SelectedElement, repaint);
+    }
     UpdateMenuState();
     if (m_tool.ShowToolForm) {
         // Reopening builds the Tools window for the new mode.

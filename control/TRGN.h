@@ -50,6 +50,8 @@ public:
     [[nodiscard]] const std::vector<HRGN>& GripRegions() const { return m_select.GripRegions; }
     // The hovered element's outline kept from drawing its frame, which the control owns; 0 none.
     [[nodiscard]] HRGN KeptHoverOutline() const { return m_select.HoverOutline.Kept(); }
+    // The picture pixel at the view's top-left corner, where view pixels start.
+    [[nodiscard]] POINTAPI ViewOrigin() const { return {m_layers.m_lOriginX, m_layers.m_lOriginY}; }
     // The context menu m_pop, its entries named as in the form.
     [[nodiscard]] host::Menu& ContextMenu() { return m_pop; }
 
@@ -87,6 +89,8 @@ private:
     // unless another element holds that handle too (handleTaken): it then gets a new one.
     void RebuildRegion(_Element& element, bool handleTaken = false);
     void ClearElements();
+    // ClearElements for a map read anew: nothing stays selected, hovered or copied.
+    void ClearMap();
     void FreeGripRegions();
     [[nodiscard]] ole::Ref<_Element> ElementAt(int32_t index) const;
     void ClearWindowSurface();

@@ -172,6 +172,18 @@ void TRGN::ClearElements() {
     });
 }
 
+// Every element goes, and with them whatever names one: the selection (announced while its
+// element is still there), its grips, the hover element and the copied element. A new
+// map's element 3 is not the old one.
+void TRGN::ClearMap() {
+    SetSelected(m_select.SelectedElement, 0);
+    FreeGripRegions();
+    m_select.HoverElement = 0;
+    m_select.CopiedElement = 0;
+    ClearElements();
+    UpdateMenuState();
+}
+
 void TRGN::FreeGripRegions() {
     for (HRGN grip : m_select.GripRegions)
         DeleteObject(grip);

@@ -54,7 +54,7 @@ bool TRGN::AppendElements(const std::function<void(const rgn::RecordSink& add)>&
 bool TRGN::FileRead(std::u16string& sFileName) {
     const std::optional<std::u16string> name = ResolveFileName(sFileName);
     if (!name) return false;
-    ClearElements();
+    ClearMap();
     std::optional<host::TextFile> file;
     try {
         file.emplace(PathOf(*name), host::OpenMode::Input);
@@ -97,7 +97,7 @@ ole::Variant TRGN::GetPLGData(std::u16string& sData) {
 }
 
 ole::Variant TRGN::SetPLGData(std::u16string sData) {
-    ClearElements();
+    ClearMap();
     // Failed steps, a region that cannot be made among them, are skipped without a word.
     AppendElements([&](const rgn::RecordSink& add) { rgn::ReadPLGData(sData, add); });
     return {};

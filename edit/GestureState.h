@@ -37,6 +37,9 @@ struct GestureState {
     HRGN RubberRegion = 0;
     // A box-grip drag has drawn at least one step, so its release resizes the element.
     bool BoxDragged = false;
+    // The left button went down on the control and has not come up there since. A button
+    // pressed elsewhere drags nothing here: its release would never come.
+    bool LeftPressed = false;
     RECT DragBox;
     RECT DragStartBox;
 };

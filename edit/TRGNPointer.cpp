@@ -19,6 +19,7 @@ rgn::ViewMapping TRGN::PointerMapping() const {
 
 void TRGN::MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {
     if (Button & host::kButtonLeft) {
+        m_gesture.LeftPressed = true;
         try {
             BeginGestureStep();
             const rgn::ViewMapping mapping = PointerMapping();
@@ -49,11 +50,13 @@ void TRGN::PressLeft(const rgn::PressPlan& plan) {
     case rgn::PressStep::LiftGuideLine:
         LiftGuideLine();
         break;
+    // NOTE: the map follows a point edit at once, as well as at the release: a move before
+    // the release ends the mode by which the release knows to redraw, and would leave the
+    // element's region at zoom 1 and the grips on the old points.
     case rgn::PressStep::AddPoint: {
         int32_t selected = m_select.SelectedElement;
         AddDot(selected, m_gesture.LastPoint.X, m_gesture.LastPoint.Y);
-        bool repaint = false;
-        SelectElement(m_select.SelectedElement, repaint);
+        RedrawPicture();
         [[fallthrough]];
     }
     case rgn::PressStep::EndAddMode:
@@ -61,8 +64,10 @@ void TRGN::PressLeft(const rgn::PressPlan& plan) {
         m_props.FindDotForAdd = false;
         break;
     case rgn::PressStep::RemovePoint:
-        if (RemoveDot(m_select.SelectedElement, m_gesture.MouseTarget - 1))
+        if (RemoveDot(m_select.SelectedElement, m_gesture.MouseTarget - 1)) {
             m_gesture.MouseTarget = rgn::kNoTarget;
+            RedrawPicture();
+        }
         break;
     case rgn::PressStep::TakeDragBox:
         GetViewBox(ElementAt(m_select.SelectedElement)->GetHandle(), m_gesture.DragBox);
@@ -76,10 +81,11 @@ void TRGN::MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
     try {
         const rgn::ViewMapping mapping = PointerMapping();
         const POINTAPI picture = mapping.PictureFromTwips(X, Y);
-        if (m_props.EditMode && EditGestureTakesMove(Button, X, Y, picture)) return;
+        const int16_t dragging = m_gesture.LeftPressed ? Button : int16_t(Button & ~host::kButtonLeft);
+        if (m_props.EditMode && EditGestureTakesMove(dragging, X, Y, picture)) return;
         m_gesture.MouseMode = rgn::MouseMode::Idle;
         m_gesture.MouseTarget = rgn::kNoTarget;
-        if (Button & host::kButtonLeft)
+        if (dragging & host::kButtonLeft)
             PanTo(mapping.ViewFromTwips(X, Y));
         else
             TrackHover(Button, Shift, X, Y, picture.X, picture.Y);
@@ -115,12 +121,16 @@ void TRGN::PanTo(POINTAPI view) {
     m_props.Redraw = true;
     m_gesture.PanAnchorX = step.anchorX;
     m_gesture.PanAnchorY = step.anchorY;
+    // The marks go with the pan, and their grips with them: a press where a mark was
+    // would take hold of a grip nobody sees.
+    FreeGripRegions();
     bool rebuild = false, refresh = true, select = false;
     Draw(rebuild, refresh, select);
 }
 
 void TRGN::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
     if (Button & host::kButtonRight) return;
+    if (Button & host::kButtonLeft) m_gesture.LeftPressed = false;
     const StepScope gestureStep = EndGestureStep();
     try {
         m_gesture.PanAnchorX = 0;
@@ -170,10 +180,13 @@ void TRGN::AbandonGesture() {
     HDC inverting = m_xor.m_hXorDC;
     EndXorDraw(inverting);
     DiscardRubberRegion();
-    // The pan anchor belongs to the press, so a move after a failed press still pans.
+    // The pan anchor and the button belong to the press, so a move after a failed press
+    // still pans.
     const float anchorX = m_gesture.PanAnchorX, anchorY = m_gesture.PanAnchorY;
+    const bool leftPressed = m_gesture.LeftPressed;
     m_gesture = {};
     m_gesture.MouseTarget = rgn::kNoTarget;
     m_gesture.PanAnchorX = anchorX;
     m_gesture.PanAnchorY = anchorY;
+    m_gesture.LeftPressed = leftPressed;
 }

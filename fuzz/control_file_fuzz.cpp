@@ -12,16 +12,46 @@
 #include "platform/host/Form.h"
 #include "platform/ole/Dispatch.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
+
+// libFuzzer ends by _Exit on a crash, a timeout or a signal, past every destructor: a
+// helper process waits for this one to be gone, however it ends, and removes the folder.
+// It only reads a pipe and runs rm, which is safe in the child of a threaded process, and
+// outlives the signals that end the fuzzer with its process group.
+void RemoveWhenGone(const std::filesystem::path& folder) {
+    int ends[2];
+    if (pipe(ends) != 0) std::abort();
+    const pid_t helper = fork();
+    if (helper < 0) std::abort();
+    if (helper == 0) {
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            signal(sig, SIG_IGN);
+        close(ends[1]);
+        char byte;
+        ssize_t got;
+        do
+            got = read(ends[0], &byte, 1);
+        while (got < 0 && errno == EINTR);
+        execl("/bin/rm", "rm", "-rf", "--", folder.c_str(), static_cast<char*>(nullptr));
+        _exit(1);
+    }
+    // The write end stays open for this process's life; no child of it may inherit it.
+    close(ends[0]);
+    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+}
 
 struct Session {
     std::filesystem::path folder;
@@ -35,6 +65,7 @@ struct Session {
         std::string pattern = (base / "tarn-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         folder = pattern;
+        RemoveWhenGone(folder);
         if (!display::UseHeadless()) std::abort();
         form = std::make_unique<host::Form>(u"fFuzz");
         form->SetUserMode(true);

@@ -2,6 +2,7 @@
 // the pointer or deselects, the right button opens the context menu, and dragging the
 // background pans the view.
 #include "PointedControl.h"
+#include "platform/gdi/Gdi.h"
 
 #include <optional>
 
@@ -113,6 +114,45 @@ TEST_F(Clicks, DraggingTheBackgroundPansTheViewAndWipesTheMarks) {
     EXPECT_EQ(log->Take(), Events{}) << "no hover tracking while panning";
     Release();
     EXPECT_EQ(log->Take(), (Events{"MouseUp 1 1875 1050 0", "SelectedChange 1 0 while 1"}));
+}
+
+// A left button pressed away from every window and released there again never reaches
+// the control: the moves over it meanwhile drag no element, grip or view, and leave the
+// window out of inverting mode.
+TEST_F(Clicks, AButtonPressedAwayFromTheControlDragsNothingOverIt) {
+    struct Row {
+        const char* what;
+        POINT rest;              // where the pointer tracks before the press
+        std::vector<POINT> path; // the moves with the button down
+    };
+    const Row rows[] = {
+        {"an element", {30, 30}, {{35, 30}, {45, 40}}},
+        {"a grip", {60, 50}, {{60, 50}, {70, 60}}},
+        {"the background", {150, 100}, {{140, 90}, {120, 80}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TRGN& c = Map({400, 300});
+        c.PutEditMode(true);
+        bool repaint = false;
+        c.SelectElement(1, repaint);
+        const support::Snapshot start = support::TakeSnapshot();
+        MoveTo(row.rest.x, row.rest.y);
+        display::Headless()->MoveMouse(600, 500);
+        Press();
+        for (const POINT& at : row.path)
+            MoveTo(at.x, at.y);
+        EXPECT_NE(GetROP2(c.hDC()), R2_NOT);
+        display::Headless()->MoveMouse(600, 500);
+        Release();
+        EXPECT_EQ(PointsText(c, 1), "10,10 60,50");
+        int32_t horizontal = -1, vertical = -1;
+        c.GetScrollValues(horizontal, vertical);
+        EXPECT_EQ(horizontal, 0);
+        EXPECT_EQ(vertical, 0);
+        EXPECT_NE(GetROP2(c.hDC()), R2_NOT);
+        EXPECT_EQ(support::Drift(start, support::TakeSnapshot()), std::vector<std::string>{});
+    }
 }
 
 } // namespace

@@ -148,5 +148,24 @@ TEST_F(Grips, ADraggedGripSnapsToALineStrictlyCloserThanTheGuideDistance) {
     }
 }
 
+// Out of edit mode the view pans under a selected element; editing switched on again
+// finds its grips where the element now lies, and none where it lay.
+TEST_F(Grips, EditingSwitchedOnAgainFindsTheGripsWhereTheElementNowLies) {
+    TRGN& c = PlaceMap({200, 150}, {400, 300}, {{plgRectangle, {{40, 40}, {100, 90}}, u"1", 0x80FF80}});
+    c.PutEditMode(true);
+    bool repaint = false;
+    c.SelectElement(1, repaint);
+    c.PutEditMode(false);
+    DragThrough({{60, 60}, {40, 50}}); // pans by (20, 10); the element stays selected
+    c.PutEditMode(true);
+    // Grip 4, the bottom-right corner, was at (100, 90) and is at (80, 80) now.
+    MoveTo(100, 90);
+    EXPECT_EQ(Cursor(), CursorShape::Arrow);
+    MoveTo(80, 80);
+    EXPECT_EQ(Cursor(), CursorShape::SizeNWSE);
+    DragThrough({{100, 90}, {120, 110}});
+    EXPECT_EQ(PointsText(c, 1), "40,40 100,90");
+}
+
 } // namespace
 } // namespace edit_test

@@ -2,6 +2,7 @@
 // selected element's edge and adds a point where it is pressed, and the removal of the
 // point grip pressed while FindDotForRemove is set.
 #include "PointedControl.h"
+#include "platform/gdi/Gdi.h"
 
 namespace edit_test {
 namespace {
@@ -178,6 +179,80 @@ TEST_F(Vertices, APressOnAPointGripWhileRemovingTakesThatPointOut) {
         EXPECT_FALSE(c.GetFindDotForRemove());
         EXPECT_EQ(log->Take(), row.events) << "no hover element: the click deselects";
     }
+}
+
+// The pointer moving between the press that adds or removes a point and its release (a
+// pan, which wipes the marks): the element still reaches the zoom.
+TEST_F(Vertices, AMoveBeforeTheReleaseStillBringsTheEditedElementToTheZoom) {
+    struct Row {
+        const char* what;
+        Shape shape;
+        bool selectionBox, add;
+        POINT press;
+        const char* points;
+        RECT box; // the region's at zoom 2
+    };
+    const Row rows[] = {
+        {"a point removed",
+         {plgNormal, {{20, 20}, {60, 20}, {60, 50}, {20, 50}}, u"1", 0x80FF80},
+         false,
+         false,
+         {120, 40},
+         "20,20 60,50 20,50",
+         {40, 40, 119, 100}},
+        {"a point added",
+         {plgRectangle, {{20, 20}, {60, 50}}, u"1", 0x80FF80},
+         true,
+         true,
+         {120, 70},
+         "20,20 20,50 60,50 60,35 60,20",
+         {40, 40, 120, 100}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TRGN& c = Map({row.shape});
+        c.PutZoomFactor(2);
+        c.RedrawPicture();
+        c.PutSelectionBox(row.selectionBox);
+        bool repaint = false;
+        c.SelectElement(1, repaint);
+        if (row.add)
+            c.PutFindDotForAdd(true);
+        else
+            c.PutFindDotForRemove(true);
+        MoveTo(60, 60); // over the element: it is the hover element
+        MoveTo(row.press.x, row.press.y);
+        Press();
+        MoveTo(row.press.x + 1, row.press.y + 1);
+        Release();
+        EXPECT_EQ(PointsText(c, 1), row.points);
+        RECT box{};
+        GetRgnBox(c.GetElements()->GetItem(ole::Variant(1))->GetHandle(), &box);
+        EXPECT_EQ(box, row.box);
+        EXPECT_EQ(c.GetSelectedElement(), 1);
+    }
+}
+
+// A press that removes a point and a move away from every grip pan the view; the marks go
+// with the pan, and so do the grips: none stays live where its mark was.
+TEST_F(Vertices, APanAfterAPointIsRemovedLeavesNoGripWhereItsMarkWas) {
+    TRGN& c = PlaceMap({200, 150}, {400, 300},
+                       {{plgNormal, {{40, 40}, {100, 40}, {100, 90}, {40, 90}}, u"1", 0x80FF80}});
+    c.PutEditMode(true);
+    c.PutSelectionBox(false);
+    bool repaint = false;
+    c.SelectElement(1, repaint);
+    c.PutFindDotForRemove(true);
+    MoveTo(70, 60); // over the element: it is the hover element, and stays selected
+    MoveTo(100, 40);
+    Press();
+    MoveTo(80, 30); // pans by (20, 10)
+    Release();
+    EXPECT_EQ(PointsText(c, 1), "40,40 100,90 40,90");
+    EXPECT_EQ(c.GetSelectedElement(), 1);
+    // The grip of point (100, 90) showed at (100, 90) before the pan.
+    MoveTo(100, 90);
+    EXPECT_EQ(Cursor(), user::CursorShape::Arrow);
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // A seeded random soak of the region control on the demo's map, hosted on a form of the
 // headless display: `map_soak [SEED] [COUNT]` plays COUNT input events (100 000 unless
 // given) in gestures drawn from one table, and after every event checks that the
-// stacking order is a permutation of the elements and every element's region is live.
-// Between gestures the window's DC must be out of inverting mode and the live drawing
+// stacking order is a permutation of the elements, every element's region is live and
+// the selected element exists. Between gestures the selected element's grips must be
+// those its marks put on it, the window's DC out of inverting mode and the live drawing
 // objects, windows, timers and window properties back at their level (regions counted
 // without the elements', the grips' and the kept hover outline's own, which follow the map,
 // the selection and the pointer).
 // The first broken rule ends the run with the seed, the event and what broke.
+#include "control/ElementConvert.h"
 #include "control/TRGN.h"
+#include "edit/GripLayout.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/RuntimeError.h"
 #include "platform/display/Display.h"
@@ -17,6 +20,7 @@
 #include "platform/host/StdPicture.h"
 #include "platform/ole/ClassRegistry.h"
 #include "platform/user/User.h"
+#include "render/ElementView.h"
 #include "tests/support/LiveCountTest.h"
 #include "tests/support/Twips.h"
 
@@ -36,6 +40,10 @@
 namespace {
 
 constexpr SIZE kControl{600, 450}; // pixels, without a border
+// The form's place on the screen: right of the Tools window, which opens at the screen's
+// left, so that the pointer playing on the map never rests on it. Its labels keep a timer
+// running while the pointer is over them, and that would make its level wander.
+constexpr POINT kFormAt{240, 0};
 
 class Soak {
 public:
@@ -48,7 +56,8 @@ public:
         m_folder = pattern;
         m_form = std::make_unique<host::Form>(u"fSoak");
         m_form->SetBorderStyle(host::FormBorder::None);
-        m_form->Move(0, 0, float((kControl.cx + 20) * support::kTwips),
+        m_form->Move(float(kFormAt.x * support::kTwips), float(kFormAt.y * support::kTwips),
+                     float((kControl.cx + 20) * support::kTwips),
                      float((kControl.cy + 20) * support::kTwips));
         m_form->SetUserMode(true);
         m_form->LoadSettings("[TRGN1]\nBorderStyle = Long 0\n");
@@ -79,14 +88,16 @@ public:
     bool Run(uint64_t count) {
         while (m_events < count) {
             const std::span<const Gesture> gestures = Gestures();
-            const Gesture& gesture = gestures[Pick(gestures.size())];
+            static constexpr Gesture kCloseTools{"tools close", &Soak::CloseTools};
+            const Gesture& gesture = m_toolsGestures == 1 ? kCloseTools : gestures[Pick(gestures.size())];
             m_gesture = gesture.name;
+            const int tools = ToolsState();
             const support::Snapshot level = Level();
             (this->*gesture.play)();
             if (!m_failure.empty()) return false;
+            if (!GripsBelongToSelection()) return false;
             if (GetROP2(Control().hDC()) == R2_NOT) return Fail("the window's DC stays in inverting mode");
-            const std::vector<std::string> drift = support::Drift(level, Level());
-            if (!drift.empty()) return Fail("live counts drift: " + drift.front());
+            if (!LevelHolds(tools, level)) return false;
         }
         // The turns must reach the map: most of them have something to move.
         if (m_wheelTurns >= 20 && m_wheelMoves == 0) return Fail("no wheel turn moved the view");
@@ -97,7 +108,9 @@ public:
     // What the run reached, for its last line.
     [[nodiscard]] std::string Summary() const {
         return std::to_string(MenuChoice::picked) + " menu entries picked, " + std::to_string(m_wheelMoves) +
-               " wheel turns moved the view, " + std::to_string(m_errors) + " calls failed with a numbered error";
+               " wheel turns moved the view, " + std::to_string(m_toolsOpen) +
+               " gestures with the Tools window open, " + std::to_string(m_errors) +
+               " calls failed with a numbered error";
     }
 
 private:
@@ -153,12 +166,65 @@ private:
                 Fail("a grip region is dead");
                 return;
             }
+        const int32_t selected = c.GetSelectedElement();
+        if (selected < 0 || selected > count)
+            Fail("element " + std::to_string(selected) + " is selected among " + std::to_string(count));
+    }
+
+    // The selected element's grips, when it has any, are the squares its marks put on it
+    // as it lies now, so a press on one reaches the element it shows. Deselecting may
+    // leave grips, which the gestures then ignore.
+    bool GripsBelongToSelection() {
+        TRGN& c = Control();
+        const std::vector<HRGN>& grips = c.GripRegions();
+        if (c.GetSelectedElement() == 0 || grips.empty()) return true;
+        const ole::Ref<_Element> element = c.GetElements()->GetItem(ole::Variant(c.GetSelectedElement()));
+        const POINTAPI origin = c.ViewOrigin();
+        RECT box{};
+        const bool boxKnown = c.GetSelectionBox() && GetRgnBox(element->GetHandle(), &box) != ERROR;
+        box = {box.Left - origin.X, box.Top - origin.Y, box.Right - origin.X, box.Bottom - origin.Y};
+        const std::vector<POINTAPI> points =
+            rgn::ViewPointsOf(plgNothing, rgn::PointsOf(element->GetRegData()), c.GetZoomFactor(), origin);
+        const rgn::GripLayout layout =
+            rgn::LayOutGrips(c.GetSelectionBox(), true, boxKnown ? &box : nullptr, points);
+        bool same = layout.centres.size() == grips.size();
+        for (size_t i = 0; same && i < grips.size(); ++i) {
+            RECT square{};
+            GetRgnBox(grips[i], &square);
+            same = square == rgn::GripSquare(layout.centres[i], layout.halfSize);
+        }
+        return same || Fail("the grips of element " + std::to_string(c.GetSelectedElement()) +
+                            " are not where its marks put them");
     }
 
     // True for no region (0) and for a live one.
     static bool IsLive(HRGN region) {
         RECT box{};
         return region == 0 || GetRgnBox(region, &box) != ERROR;
+    }
+
+    // The Tools window's own windows, timers and drawing objects make a level of their own,
+    // one for each editing mode, for which it is built anew; 0 while it is closed.
+    int ToolsState() { return Control().GetShowToolForm() ? 1 + int(Control().GetEditMode()) : 0; }
+
+    // The counts after a gesture are those before it, while the Tools window stays as it
+    // was; once it has closed, those from before it opened. It stays open for a number of
+    // gestures, then closes.
+    bool LevelHolds(int toolsBefore, const support::Snapshot& before) {
+        const int tools = ToolsState();
+        if (toolsBefore == 0 && tools != 0) {
+            m_closedLevel = before;
+            m_toolsGestures = 10 + Pick(50);
+        }
+        if (tools != 0) ++m_toolsOpen;
+        if (tools != 0 && m_toolsGestures > 1) --m_toolsGestures;
+        if (tools == 0) m_toolsGestures = 0;
+        const support::Snapshot* expected = tools == toolsBefore ? &before
+                                            : tools == 0         ? &m_closedLevel
+                                                                 : nullptr;
+        if (!expected) return true;
+        const std::vector<std::string> drift = support::Drift(*expected, Level());
+        return drift.empty() || Fail("live counts drift: " + drift.front());
     }
 
     // The live counts, regions without those the elements, the selection's grips and the
@@ -225,8 +291,9 @@ private:
         Event([&] { display::Headless()->Press(user::MouseButton::Right); });
         SetWindowLongA(Control().hWnd(), GWL_WNDPROC, LONG(MenuChoice::previous));
         Event([&] { display::Headless()->Release(user::MouseButton::Right); });
-        // "Show Tool Form" opens the Tools window: closing it again must give back all it took.
-        if (Control().GetShowToolForm()) Event([&] { Control().PutShowToolForm(false); });
+    }
+    void CloseTools() {
+        Event([&] { Control().PutShowToolForm(false); });
     }
     void Key() {
         static constexpr int kKeys[] = {VK_LEFT,   VK_RIGHT,  VK_UP,  VK_DOWN,  VK_DELETE,
@@ -367,6 +434,10 @@ private:
     uint64_t m_wheelMoves = 0;
     std::string m_gesture;
     std::string m_failure;
+    // The level before the Tools window opened, and how many gestures it stays open for.
+    support::Snapshot m_closedLevel;
+    size_t m_toolsGestures = 0;
+    uint64_t m_toolsOpen = 0;
 };
 
 std::span<const Soak::Gesture> Soak::Gestures() {
