@@ -40,10 +40,11 @@
 namespace {
 
 constexpr SIZE kControl{600, 450}; // pixels, without a border
-// The form's place on the screen: right of the Tools window, which opens at the screen's
-// left, so that the pointer playing on the map never rests on it. Its labels keep a timer
-// running while the pointer is over them, and that would make its level wander.
-constexpr POINT kFormAt{240, 0};
+// Room right of the map for the Tools window, which opens at the top right of the form, so
+// that the pointer playing on the map never rests on it. Its labels keep a timer running
+// while the pointer is over them, and that would make its level wander.
+constexpr int32_t kToolsRoom = 240;
+constexpr POINT kFormAt{0, 0};
 
 class Soak {
 public:
@@ -57,7 +58,7 @@ public:
         m_form = std::make_unique<host::Form>(u"fSoak");
         m_form->SetBorderStyle(host::FormBorder::None);
         m_form->Move(float(kFormAt.x * support::kTwips), float(kFormAt.y * support::kTwips),
-                     float((kControl.cx + 20) * support::kTwips),
+                     float((kControl.cx + 20 + kToolsRoom) * support::kTwips),
                      float((kControl.cy + 20) * support::kTwips));
         m_form->SetUserMode(true);
         m_form->LoadSettings("[TRGN1]\nBorderStyle = Long 0\n");
