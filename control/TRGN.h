@@ -48,7 +48,7 @@ public:
     }
     // The regions of the selected element's grips, which the control owns.
     [[nodiscard]] const std::vector<HRGN>& GripRegions() const { return m_select.GripRegions; }
-    // The hovered element's outline kept from drawing its frame, which the control owns; 0 none.
+    // The outline kept from drawing or removing a hover frame, which the control owns; 0 none.
     [[nodiscard]] HRGN KeptHoverOutline() const { return m_select.HoverOutline.Kept(); }
     // The picture pixel at the view's top-left corner, where view pixels start.
     [[nodiscard]] POINTAPI ViewOrigin() const { return {m_layers.m_lOriginX, m_layers.m_lOriginY}; }
@@ -122,6 +122,8 @@ private:
     [[nodiscard]] HRGN ViewOutline(int32_t ElmIndex) const;
     // What ViewOutline(ElmIndex) is made from: the hover frame keeps the outline for it.
     [[nodiscard]] rgn::OutlineKey ViewOutlineKey(int32_t ElmIndex) const;
+    // ViewOutline(ElmIndex) as the hover frame keeps it, owned by the control.
+    [[nodiscard]] HRGN HoverOutlineOf(int32_t ElmIndex);
     void DrawHoverFrame(int32_t ElmIndex);
     // The window within the element's outline back to what a full repaint shows there.
     void RemoveHoverFrame(int32_t ElmIndex);

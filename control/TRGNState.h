@@ -43,7 +43,7 @@ struct Selection {
     int32_t SelectedElement = 0;
     PLG_TYPE SelectedType = plgNothing;
     int32_t HoverElement = 0;
-    KeptOutline HoverOutline; // of HoverElement while its frame shows
+    KeptOutline HoverOutline; // of the element framed or unframed last
     int32_t CopiedElement = 0;
     std::vector<HRGN> GripRegions; // owned
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The view outline of the hovered element, made when its frame is drawn and taken again to
-// remove the frame: making an outline costs about as much as drawing the frame. The key
-// holds what the outline is made from, so a kept one is used only while nothing of that
-// has moved.
+// The view outline of the element whose hover frame was drawn or removed last, taken again
+// to remove the frame or to draw it once more when the pointer comes back: making an
+// outline costs about as much as drawing the frame. The key holds what the outline is made
+// from, so a kept one is used only while nothing of that has moved.
 #include "platform/gdi/GdiTypes.h"
 
 #include <cstdint>
@@ -25,16 +25,18 @@ public:
     KeptOutline& operator=(const KeptOutline&) = delete;
     ~KeptOutline();
 
-    // Owns `outline` (0 for none) from now on, in place of the one kept so far.
-    void Keep(const OutlineKey& key, HRGN outline);
-    // The kept outline when it was made at `key`, handed to the caller; else 0. Either way
-    // nothing is kept afterwards.
-    [[nodiscard]] HRGN Take(const OutlineKey& key);
+    // The outline made at `key`: the kept one when it was, else make()'s (0 for none), kept
+    // from now on in place of the other. It stays owned here.
+    template <class Make> [[nodiscard]] HRGN At(const OutlineKey& key, Make make) {
+        if (!m_outline || m_key != key) Keep(key, make());
+        return m_outline;
+    }
     [[nodiscard]] HRGN Kept() const { return m_outline; }
     // Frees the kept outline, if any.
     void Free();
 
 private:
+    void Keep(const OutlineKey& key, HRGN outline);
 
     OutlineKey m_key;
     HRGN m_outline = 0;

@@ -121,27 +121,26 @@ rgn::OutlineKey TRGN::ViewOutlineKey(int32_t ElmIndex) const {
             m_props.ZoomFactor, m_layers.m_lOriginX,       m_layers.m_lOriginY};
 }
 
+HRGN TRGN::HoverOutlineOf(int32_t ElmIndex) {
+    return m_select.HoverOutline.At(ViewOutlineKey(ElmIndex), [&] { return ViewOutline(ElmIndex); });
+}
+
 void TRGN::DrawHoverFrame(int32_t ElmIndex) {
     if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return;
-    const HRGN outline = ViewOutline(ElmIndex);
+    const HRGN outline = HoverOutlineOf(ElmIndex);
     HDC hdc = 0;
     BeginXorDraw(hdc);
-    FrameRgn(hdc, outline, m_xor.m_hXorBrush, 2, 2);
-    FrameRgn(hdc, outline, m_xor.m_hXorBrush, 1, 1);
+    gdi::FrameRgnTwice(hdc, outline, m_xor.m_hXorBrush, {2, 2}, {1, 1});
     EndXorDraw(hdc);
-    m_select.HoverOutline.Keep(ViewOutlineKey(ElmIndex), outline);
 }
 
 // NOTE: not by painting the element again, which would cover the elements lying on it
 // and the selection marks; the frame lies inside the outline, so restoring the outline's
 // pixels from the surface and drawing the marks there shows what a full repaint shows.
 void TRGN::RemoveHoverFrame(int32_t ElmIndex) {
-    const HRGN kept = m_select.HoverOutline.Take(ViewOutlineKey(ElmIndex));
     if (ElmIndex < 1 || ElmIndex > m_store.ElementsCount) return;
-    const HRGN outline = kept ? kept : ViewOutline(ElmIndex);
     // The clip is a copy of the outline. An element without one repaints the whole window.
-    const rgn::ClipScope clip(m_layers.m_hDC, outline);
-    DeleteObject(outline);
+    const rgn::ClipScope clip(m_layers.m_hDC, HoverOutlineOf(ElmIndex));
     bool select = false;
     Repaint(select);
     if (m_select.SelectedElement > 0) DrawMarks();

@@ -85,6 +85,10 @@ namespace gdi {
 void SetScreenSize(int32_t width, int32_t height);
 [[nodiscard]] SIZE ScreenSize();
 
+// What FrameRgn paints with `first` and then with `second`, in one pass when the mode
+// inverts and one frame lies inside the other.
+BOOL FrameRgnTwice(HDC hdc, HRGN region, HBRUSH brush, SIZE first, SIZE second);
+
 // Live objects by kind, stock objects not counted.
 struct LiveCounts {
     size_t pens = 0;

@@ -1,5 +1,7 @@
 // Region algebra, frames and moves, checked against per-pixel boolean oracles.
 #include "RegionTestSupport.h"
+#include "platform/gdi/RegionFrame.h"
+#include "platform/gdi/Stroke.h"
 
 #include <random>
 #include <vector>
@@ -13,20 +15,30 @@ using regiontest::MaskOf;
 
 constexpr RECT kWindow{-2, -2, 26, 26};
 
-// Unions of a few rectangles or one polygon, inside [0, 24) x [0, 24).
-Region RandomRegion(std::mt19937& rng) {
+// Unions of a few rectangles or one polygon, inside [0, 24 x stretch) x [0, 24).
+Region RandomRegion(std::mt19937& rng, int32_t stretch = 1) {
     std::uniform_int_distribution<int32_t> coord(0, 24), count(1, 4), vertices(3, 8);
     Region out;
     if (rng() % 2) {
         for (int i = count(rng); i > 0; --i)
-            out = out.Union(Region(RECT{coord(rng), coord(rng), coord(rng), coord(rng)}));
+            out = out.Union(Region(RECT{coord(rng) * stretch, coord(rng), coord(rng) * stretch, coord(rng)}));
     } else {
         std::vector<POINTAPI> points(size_t(vertices(rng)));
         for (POINTAPI& p : points)
-            p = {coord(rng), coord(rng)};
+            p = {coord(rng) * stretch, coord(rng)};
         out = Region::Polygon(points, rng() % 2 ? WINDING : ALTERNATE);
     }
     return out;
+}
+
+// Whether the pixel is on the region's frame of w columns and h rows.
+bool OnFrame(const Region& r, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (!r.Contains(x, y)) return false;
+    for (int32_t d = 1; d <= w; ++d)
+        if (!r.Contains(x - d, y) || !r.Contains(x + d, y)) return true;
+    for (int32_t d = 1; d <= h; ++d)
+        if (!r.Contains(x, y - d) || !r.Contains(x, y + d)) return true;
+    return false;
 }
 
 bool Apply(int mode, bool a, bool b) {
@@ -184,17 +196,57 @@ TEST_F(RegionAlgebra, RandomFramesMatchTheNeighbourRule) {
         auto& pick = i % 3 == 2 ? large : size;
         const int32_t w = pick(rng), h = pick(rng);
         SCOPED_TRACE(testing::Message() << "case " << i << " frame " << w << "x" << h);
-        const std::string expected = MaskOf(kWindow, [&](int32_t x, int32_t y) {
-            if (!r.Contains(x, y)) return false;
-            for (int32_t d = 1; d <= w; ++d)
-                if (!r.Contains(x - d, y) || !r.Contains(x + d, y)) return true;
-            for (int32_t d = 1; d <= h; ++d)
-                if (!r.Contains(x, y - d) || !r.Contains(x, y + d)) return true;
-            return false;
-        });
+        const std::string expected =
+            MaskOf(kWindow, [&](int32_t x, int32_t y) { return OnFrame(r, x, y, w, h); });
         const Region frame = r.Frame(w, h);
         ASSERT_EQ(FillMask(frame, kWindow), expected);
         ASSERT_TRUE(IsCanonical(frame));
+    }
+}
+
+// The pixels of the outer frame off the inner one, as boxes that never overlap, the same
+// through the rows' masks of small regions and through the bands of any region: random
+// regions, some stretched across words of the masks, and rows that fill their last word.
+TEST_F(RegionAlgebra, RingsMatchTheNeighbourRuleThroughMasksAndBands) {
+    const auto check = [](const Region& r, SIZE outer, SIZE inner, const RECT& window) {
+        const std::string expected = MaskOf(window, [&](int32_t x, int32_t y) {
+            return OnFrame(r, x, y, outer.cx, outer.cy) && !OnFrame(r, x, y, inner.cx, inner.cy);
+        });
+        std::vector<RECT> ways[2];
+        gdi::ThinRingBoxes(r, outer, inner, ways[0]);
+        gdi::BandRingBoxes(r, outer, inner, ways[1]);
+        for (const std::vector<RECT>& boxes : ways) {
+            SCOPED_TRACE(testing::Message()
+                         << "ring " << outer.cx << "x" << outer.cy << " off " << inner.cx << "x" << inner.cy
+                         << (&boxes == &ways[0] ? " as drawn" : " by bands"));
+            const Region ring = gdi::RegionFromRects(boxes);
+            ASSERT_EQ(FillMask(ring, window), expected);
+            int64_t covered = 0, area = 0;
+            for (const RECT& b : boxes)
+                covered += int64_t(b.Right - b.Left) * (b.Bottom - b.Top);
+            ring.ForEachBox([&](const RECT& b) { area += int64_t(b.Right - b.Left) * (b.Bottom - b.Top); });
+            ASSERT_EQ(covered, area) << "overlapping boxes";
+        }
+    };
+    const RECT wide{-2, -2, 4 * 24 + 2, 26}, words{0, 0, 140, 8};
+    for (const int32_t width : {64, 128})
+        for (const Region& r :
+             {Region(RECT{3, 1, 3 + width, 7}),
+              Region(RECT{3, 1, 3 + width, 4}).Union(Region(RECT{3 + width - 5, 4, 3 + width, 7}))}) {
+            SCOPED_TRACE(testing::Message() << "rows " << width << " wide");
+            check(r, {1, 1}, {0, 0}, words);
+            check(r, {2, 2}, {1, 1}, words);
+        }
+    std::mt19937 rng(58);
+    std::uniform_int_distribution<int32_t> width(0, 4), rows(0, gdi::kThinFrameRows);
+    for (int i = 0; i < 400; ++i) {
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        const int32_t stretch = i % 4 == 3 ? 4 : 1;
+        const Region r = RandomRegion(rng, stretch);
+        SIZE outer{width(rng), rows(rng)}, inner{width(rng), rows(rng)};
+        if (i % 5 == 0) inner = {0, 0}; // the frame itself
+        check(r, outer, {std::min(inner.cx, outer.cx), std::min(inner.cy, outer.cy)},
+              stretch == 1 ? kWindow : wide);
     }
 }
 

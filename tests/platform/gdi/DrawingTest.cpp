@@ -26,6 +26,24 @@ protected:
         }
         DeleteObject(pen);
     }
+
+    // All of the surface but its bottom right pixel: a clip of two boxes.
+    static HRGN CornerlessClip() {
+        HRGN clip = CreateRectRgn(0, 0, kSize, kSize);
+        HRGN pixel = CreateRectRgn(kSize - 1, kSize - 1, kSize, kSize);
+        CombineRgn(clip, clip, pixel, RGN_DIFF);
+        DeleteObject(pixel);
+        return clip;
+    }
+
+    // 3 to 9 vertices over the surface and a little past its edges.
+    static HRGN RandomPolygon(std::mt19937& rng, int fillMode) {
+        std::uniform_int_distribution<int> at(-4, 20), vertices(3, 9);
+        std::vector<POINTAPI> outline(size_t(vertices(rng)));
+        for (POINTAPI& p : outline)
+            p = {at(rng), at(rng)};
+        return CreatePolygonRgn(outline.data(), int(outline.size()), fillMode);
+    }
 };
 
 struct FigureCase {
@@ -369,16 +387,11 @@ TEST_F(DrawingTest, CopiesMatchThePixelRuleOverRandomCases) {
 // paint the same everywhere else.
 TEST_F(DrawingTest, RegionsPaintTheSameThroughEitherClipPath) {
     std::mt19937 rng(31);
-    std::uniform_int_distribution<int> at(-4, 20), vertices(3, 9), size(0, 3);
-    HRGN corner = CreateRectRgn(0, 0, kSize, kSize);
-    HRGN pixel = CreateRectRgn(kSize - 1, kSize - 1, kSize, kSize);
-    CombineRgn(corner, corner, pixel, RGN_DIFF);
+    std::uniform_int_distribution<int> size(0, 3);
+    HRGN corner = CornerlessClip();
     HBRUSH black = CreateSolidBrush(kBlack), red = CreateSolidBrush(kRed);
     for (int i = 0; i < 300; ++i) {
-        std::vector<POINTAPI> outline(size_t(vertices(rng)));
-        for (POINTAPI& p : outline)
-            p = {at(rng), at(rng)};
-        HRGN shape = CreatePolygonRgn(outline.data(), int(outline.size()), i % 2 ? WINDING : ALTERNATE);
+        HRGN shape = RandomPolygon(rng, i % 2 ? WINDING : ALTERNATE);
         const int w = size(rng), h = size(rng);
         std::vector<COLORREF> shots[2];
         for (int path = 0; path < 2; ++path) {
@@ -399,7 +412,54 @@ TEST_F(DrawingTest, RegionsPaintTheSameThroughEitherClipPath) {
     }
     DeleteObject(black);
     DeleteObject(red);
-    DeleteObject(pixel);
+    DeleteObject(corner);
+}
+
+// Two frames in one call paint what two calls paint: the inverting one-pass ring for
+// nested sizes, through either clip path, and the plain path for crossed, tall or
+// non-inverting frames.
+TEST_F(DrawingTest, FramingTwiceInOneCallPaintsAsTwoCalls) {
+    std::mt19937 rng(47);
+    std::uniform_int_distribution<int> at(-4, 20), size(0, 3);
+    HRGN corner = CornerlessClip();
+    HBRUSH black = CreateSolidBrush(kBlack), red = CreateSolidBrush(kRed);
+    for (int i = 0; i < 400; ++i) {
+        HRGN shape = RandomPolygon(rng, i % 2 ? WINDING : ALTERNATE);
+        if (i % 5 == 0) { // a band of one run over a band of two, and a hole
+            HRGN bar = CreateRectRgn(at(rng), at(rng), at(rng), at(rng));
+            CombineRgn(shape, shape, bar, i % 10 ? RGN_OR : RGN_XOR);
+            DeleteObject(bar);
+        }
+        const SIZE first{size(rng), size(rng)}, second{size(rng), size(rng)};
+        const bool inverting = i % 4 != 3, clipped = i % 8 < 2;
+        BOOL drew[2] = {};
+        std::vector<COLORREF> shots[2];
+        for (int way = 0; way < 2; ++way) {
+            Clear(kWhite);
+            FillRgn(dc, shape, red);
+            SelectClipRgn(dc, clipped ? corner : 0);
+            SetROP2(dc, inverting ? R2_NOT : R2_COPYPEN);
+            if (way == 0)
+                drew[0] = FrameRgn(dc, shape, black, first.cx, first.cy) &&
+                          FrameRgn(dc, shape, black, second.cx, second.cy);
+            else
+                drew[1] = FrameRgnTwice(dc, shape, black, first, second);
+            SetROP2(dc, R2_COPYPEN);
+            SelectClipRgn(dc, 0);
+            shots[way] = Pixels();
+        }
+        ASSERT_EQ(shots[1], shots[0])
+            << "case " << i << " frames " << first.cx << "x" << first.cy << " and " << second.cx << "x"
+            << second.cy << (inverting ? ", inverting" : "") << (clipped ? ", clipped" : "");
+        ASSERT_EQ(drew[1], drew[0]);
+        DeleteObject(shape);
+    }
+    Clear(kWhite);
+    EXPECT_FALSE(FrameRgnTwice(dc, corner, 0, {2, 2}, {1, 1})) << "no brush";
+    EXPECT_FALSE(FrameRgnTwice(dc, 0, black, {2, 2}, {1, 1})) << "no region";
+    EXPECT_EQ(Joined(Picture()), Joined(Expect({})));
+    DeleteObject(black);
+    DeleteObject(red);
     DeleteObject(corner);
 }
 
