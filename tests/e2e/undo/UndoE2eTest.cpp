@@ -4,6 +4,7 @@
 #include "platform/gdi/Picture.h"
 #include "tests/support/Session.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -54,6 +55,21 @@ bool SamePixels(const gdi::Image& a, const gdi::Image& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
+// The columns left of x.
+gdi::Image LeftOf(const gdi::Image& image, int32_t x) {
+    gdi::Image part{std::min(x, image.width), image.height, {}};
+    for (int32_t y = 0; y < part.height; ++y)
+        for (int32_t column = 0; column < part.width; ++column)
+            part.pixels.push_back(image.At(column, y));
+    return part;
+}
+
+// Where "TOOLS x" says the Tools window begins.
+int32_t ToolsLeft(const std::string& output) {
+    const size_t at = output.find("TOOLS ");
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + 6);
+}
+
 TEST(UndoEndToEnd, CtrlZPutsTheDraggedElementBackAndCtrlYMovesItAgain) {
     if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
         GTEST_SKIP() << "Xvfb or xdotool is missing";
@@ -77,11 +93,15 @@ TEST(UndoEndToEnd, CtrlZPutsTheDraggedElementBackAndCtrlYMovesItAgain) {
         EXPECT_TRUE(SamePixels(Picture(dir + "/x" + picture), Picture(dir + "/headless" + picture)))
             << "picture " << n << ", see " << dir;
     }
+    // The map, left of the Tools window, whose status lines follow the pointer.
+    const int32_t map = ToolsLeft(headless.output);
+    ASSERT_GT(map, 0) << headless.output;
+    const auto mapIn = [&](const std::string& picture) { return LeftOf(Picture(dir + picture), map); };
     for (const char* run : {"/headless", "/x"}) {
-        EXPECT_TRUE(SamePixels(Picture(dir + run + "-2.png"), Picture(dir + run + "-0.png")))
-            << run << ": after Ctrl+Z the screen is the one before the drag";
-        EXPECT_TRUE(SamePixels(Picture(dir + run + "-3.png"), Picture(dir + run + "-1.png")))
-            << run << ": after Ctrl+Y the screen is the one after the drag";
+        EXPECT_TRUE(SamePixels(mapIn(run + std::string("-2.png")), mapIn(run + std::string("-0.png"))))
+            << run << ": after Ctrl+Z the map is the one before the drag";
+        EXPECT_TRUE(SamePixels(mapIn(run + std::string("-3.png")), mapIn(run + std::string("-1.png"))))
+            << run << ": after Ctrl+Y the map is the one after the drag";
     }
 }
 
