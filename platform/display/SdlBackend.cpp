@@ -299,6 +299,23 @@ POINTAPI SdlBackend::ToScreen(uint32_t sdlWindowId, int x, int y) const {
     return {wx + x, wy + y};
 }
 
+bool SdlBackend::IsCrossingEcho(uint32_t sdlWindowId) {
+    const bool entered = m_entered == sdlWindowId;
+    m_entered = 0;
+    SDL_Event next;
+    const bool leaving = SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                         next.type == SDL_WINDOWEVENT && next.window.event == SDL_WINDOWEVENT_LEAVE &&
+                         next.window.windowID == sdlWindowId;
+    if (!entered && !leaving) return false;
+    SDL_Window* window = SDL_GetWindowFromID(sdlWindowId);
+    if (!window) return true;
+    int x = 0, y = 0, w = 0, h = 0, px = 0, py = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetGlobalMouseState(&px, &py);
+    return px < x || py < y || px >= x + w || py >= y + h;
+}
+
 std::optional<user::InputEvent> SdlBackend::PollEvent() {
     using Kind = user::InputEvent::Kind;
     SDL_Event e;
@@ -308,7 +325,7 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
         case SDL_MOUSEMOTION:
             out.kind = Kind::MouseMove;
             out.pos = ToScreen(e.motion.windowID, e.motion.x, e.motion.y);
-            if (IsStill(out.pos)) continue;
+            if (IsStill(out.pos) || IsCrossingEcho(e.motion.windowID)) continue;
             m_pointer = out.pos;
             return out;
         case SDL_MOUSEBUTTONDOWN:
@@ -355,6 +372,10 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
             out.text = e.text.text;
             return out;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_ENTER) {
+                m_entered = e.window.windowID;
+                continue;
+            }
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 out.kind = Kind::Close;
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {

@@ -69,6 +69,10 @@ private:
     // A move to where the pointer already is: SDL reports one when its capture of the
     // mouse passes from one window to another.
     [[nodiscard]] bool IsStill(POINTAPI pos) const { return m_pointer && *m_pointer == pos; }
+    // A move SDL reports as the pointer crosses into or out of a window, or as its capture
+    // crosses, while the pointer is outside that window: the place is the pointer's
+    // clamped into the window, where it never was.
+    [[nodiscard]] bool IsCrossingEcho(uint32_t sdlWindowId);
 
     std::map<user::SurfaceId, std::unique_ptr<SdlSurface>> m_surfaces;
     std::map<user::CursorShape, SDL_Cursor*> m_cursors;
@@ -78,10 +82,11 @@ private:
     // clicked, else the first shown. Without a window manager SDL gives it to every
     // window it shows, so it is given back.
     SDL_Window* m_focus = nullptr;
-    SDL_Window* m_pressed = nullptr; // where the buttons went down
-    uint32_t m_buttons = 0;           // the buttons down, one bit each
+    SDL_Window* m_pressed = nullptr;   // where the buttons went down
+    uint32_t m_buttons = 0;            // the buttons down, one bit each
     std::optional<POINTAPI> m_pointer; // where the pointer was last reported
-    std::unique_ptr<X11Link> m_x11; // from the first window on, when SDL runs on X11
+    uint32_t m_entered = 0;            // the SDL window the pointer has just entered
+    std::unique_ptr<X11Link> m_x11;    // from the first window on, when SDL runs on X11
     bool m_linked = false;
     int m_refreshRate = 0;
 };

@@ -2,7 +2,7 @@
 // Ctrl+Z puts a dragged element back and Ctrl+Y moves it again, with the same events and
 // pixels as on the headless screen; the screen after Ctrl+Z is the one before the drag.
 #include "platform/gdi/Picture.h"
-#include "tests/support/Session.h"
+#include "tests/support/SessionCheck.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,15 +45,8 @@ Lines EventsOf(const std::string& output, const std::string& name) {
     return events;
 }
 
-gdi::Image Picture(const std::string& path) {
-    gdi::ImageResult loaded = gdi::LoadPictureFile(path);
-    EXPECT_TRUE(loaded.image) << path << ": " << loaded.error;
-    return loaded.image ? *loaded.image : gdi::Image{};
-}
-
-bool SamePixels(const gdi::Image& a, const gdi::Image& b) {
-    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
+using support::SamePixels;
+using support::SessionPicture;
 
 // The columns left of x.
 gdi::Image LeftOf(const gdi::Image& image, int32_t x) {
@@ -90,13 +83,14 @@ TEST(UndoEndToEnd, CtrlZPutsTheDraggedElementBackAndCtrlYMovesItAgain) {
 
     for (int n = 0; n <= 3; ++n) {
         const std::string picture = "-" + std::to_string(n) + ".png";
-        EXPECT_TRUE(SamePixels(Picture(dir + "/x" + picture), Picture(dir + "/headless" + picture)))
+        EXPECT_TRUE(
+            SamePixels(SessionPicture(dir + "/x" + picture), SessionPicture(dir + "/headless" + picture)))
             << "picture " << n << ", see " << dir;
     }
     // The map, left of the Tools window, whose status lines follow the pointer.
     const int32_t map = ToolsLeft(headless.output);
     ASSERT_GT(map, 0) << headless.output;
-    const auto mapIn = [&](const std::string& picture) { return LeftOf(Picture(dir + picture), map); };
+    const auto mapIn = [&](const std::string& picture) { return LeftOf(SessionPicture(dir + picture), map); };
     for (const char* run : {"/headless", "/x"}) {
         EXPECT_TRUE(SamePixels(mapIn(run + std::string("-2.png")), mapIn(run + std::string("-0.png"))))
             << run << ": after Ctrl+Z the map is the one before the drag";

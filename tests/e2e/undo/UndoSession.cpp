@@ -46,7 +46,8 @@ int Play(demo::fDemo& form, const demo::DemoLog& log, bool real, const std::stri
     const uint32_t cookie = events->Connect(ole::MakeRef<support::EventPrinter>(TRGNIds::kEvents));
     int status = 0, shots = 0;
     const auto shoot = [&] {
-        const int written = support::WriteSessionPicture(support::Shot(client, real), demo_session::PicturePath(out, shots++));
+        const int written = support::WriteSessionPicture(support::Shot(client, real),
+                                                         demo_session::PicturePath(out, shots++));
         if (written != 0) status = written;
     };
     const auto step = [&](const char* name, const auto& play) {
