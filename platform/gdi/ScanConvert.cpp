@@ -1,6 +1,7 @@
 #include "platform/gdi/ScanConvert.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +42,7 @@ ScanConverter::~ScanConverter() {
 
 void ScanConverter::Reset() {
     m_count = 0;
+    m_repeated = false;
     m_bandStart = 0;
     m_bandBottom = INT32_MIN;
     m_minX = INT32_MAX;
@@ -48,11 +50,21 @@ void ScanConverter::Reset() {
 }
 
 void ScanConverter::Grow(size_t extra) {
-    const size_t capacity = std::max({m_capacity * 2, m_count + extra, size_t(16)});
+    // Doubling stops at the limit, past which no region is kept; a row in the making may
+    // still need more.
+    const size_t capacity =
+        std::max(std::min(std::max(m_capacity * 2, size_t(16)), kMaxRegionBoxes), m_count + extra);
     void* grown = std::realloc(m_data, sizeof(pixman_region32_data_t) + capacity * sizeof(pixman_box32_t));
     if (!grown) throw std::bad_alloc();
     m_data = static_cast<pixman_region32_data_t*>(grown);
     m_capacity = capacity;
+}
+
+void ScanConverter::Refuse() {
+    std::free(m_data);
+    m_data = nullptr;
+    m_capacity = 0;
+    throw RegionTooLarge();
 }
 
 void ScanConverter::BuildEdges(std::span<const POINTAPI> points) {
@@ -97,7 +109,6 @@ void ScanConverter::Polygon(std::span<const POINTAPI> points, int fillMode, pixm
     size_t next = 0;
     int32_t y = 0;
     m_nextEnd = INT32_MAX;
-    m_slanted = 0;
     while (next < m_edges.size() || m_activeCount > 0) {
         if (m_activeCount == 0) y = m_edges[next].yTop;
         if (y == m_nextEnd) RemoveEnded(y);
@@ -106,9 +117,12 @@ void ScanConverter::Polygon(std::span<const POINTAPI> points, int fillMode, pixm
             ++next;
         if (next > first) Activate(first, next);
         if (m_activeCount == 0) continue;
-        // While only vertical edges are active every row until the next event is the same.
+        // The rows until an edge moves, starts or ends repeat this one. They are looked for
+        // once a row has repeated the one above: asking in every row cost the typical
+        // outline a tenth of its time.
         const int32_t nextStart = next < m_edges.size() ? m_edges[next].yTop : INT32_MAX;
-        const int32_t rows = m_slanted == 0 ? std::min(m_nextEnd, nextStart) - y : 1;
+        const int32_t rows = m_repeated ? RowsUnmoved(std::min(m_nextEnd, nextStart) - y) : 1;
+        if (rows > 1) SlideActive(rows - 1);
         EmitPolygonRows(insideMask, y, rows);
         y += rows;
     }
@@ -122,10 +136,8 @@ void ScanConverter::Activate(size_t first, size_t last) {
     Edge* fresh = m_edges.data() + first;
     size_t j = last - first;
     std::sort(fresh, fresh + j, kByX);
-    for (size_t k = 0; k < j; ++k) {
+    for (size_t k = 0; k < j; ++k)
         m_nextEnd = std::min(m_nextEnd, fresh[k].yEnd);
-        m_slanted += fresh[k].stepX != 0 || fresh[k].stepRem != 0;
-    }
     Edge* active = m_active.data();
     size_t i = m_activeCount, w = m_activeCount + j;
     m_activeCount = w;
@@ -136,16 +148,47 @@ void ScanConverter::Activate(size_t first, size_t last) {
 void ScanConverter::RemoveEnded(int32_t y) {
     size_t kept = 0;
     m_nextEnd = INT32_MAX;
-    m_slanted = 0;
     for (size_t i = 0; i < m_activeCount; ++i) {
         const Edge& e = m_active[i];
         if (e.yEnd <= y) continue;
         m_nextEnd = std::min(m_nextEnd, e.yEnd);
-        m_slanted += e.stepX != 0 || e.stepRem != 0;
         if (kept != i) m_active[kept] = e;
         ++kept;
     }
     m_activeCount = kept;
+}
+
+bool ScanConverter::MovesNext(const Edge& e) {
+    if (e.stepX == 0) return e.rem < e.stepRem;
+    return e.stepX != -1 || e.stepRem == 0 || e.rem >= e.stepRem;
+}
+
+int64_t ScanConverter::RowsBeforeMove(const Edge& e) {
+    // Rightward, it moves when a row's step takes more than the remainder holds; leftward,
+    // once the remainder, which grows by den - stepRem a row it stays, reaches the step.
+    if (e.stepX == 0) return e.stepRem == 0 ? INT64_MAX : e.rem / e.stepRem + 1;
+    if (e.stepX == -1 && e.stepRem != 0)
+        return e.rem >= e.stepRem ? 1 : CeilDiv(e.stepRem - e.rem, e.den - e.stepRem) + 1;
+    return 1; // it moves every row
+}
+
+int32_t ScanConverter::RowsUnmoved(int32_t limit) const {
+    // Mostly some edge moves in the next row; that is seen without a division.
+    for (size_t i = 0; i < m_activeCount; ++i)
+        if (MovesNext(m_active[i])) return 1;
+    int64_t rows = limit;
+    for (size_t i = 0; i < m_activeCount && rows > 1; ++i)
+        rows = std::min(rows, RowsBeforeMove(m_active[i]));
+    return int32_t(rows);
+}
+
+void ScanConverter::SlideActive(int32_t rows) {
+    for (size_t i = 0; i < m_activeCount; ++i) {
+        Edge& e = m_active[i];
+        const int64_t twiceWidth = int64_t(e.stepX) * e.den + e.stepRem;
+        e.rem = int32_t(e.rem - twiceWidth * rows);
+        assert(e.rem >= 0 && e.rem < e.den);
+    }
 }
 
 void ScanConverter::EmitPolygonRows(int insideMask, int32_t y, int32_t rows) {
@@ -241,7 +284,10 @@ void ScanConverter::EmitSpan(int32_t y, int32_t rows, int64_t x1, int64_t x2) {
 }
 
 void ScanConverter::CommitRow(int32_t y, int32_t rows, size_t count) {
-    if (count == 0) return; // an empty row: the next band cannot join the last one
+    if (count == 0) { // an empty row: the next band cannot join the last one
+        m_repeated = m_bandBottom != y;
+        return;
+    }
     pixman_box32_t* boxes = Boxes();
     const size_t start = m_count, end = start + count;
     const size_t previous = start - m_bandStart;
@@ -250,10 +296,12 @@ void ScanConverter::CommitRow(int32_t y, int32_t rows, size_t count) {
                                  [](const pixman_box32_t& a, const pixman_box32_t& b) {
                                      return a.x1 == b.x1 && a.x2 == b.x2;
                                  });
+    m_repeated = same;
     if (same) { // coalesce: the last band grows down instead
         for (size_t i = m_bandStart; i < start; ++i)
             boxes[i].y2 = y + rows;
     } else {
+        if (end > kMaxRegionBoxes) Refuse();
         m_bandStart = start;
         m_count = end;
         m_minX = std::min(m_minX, boxes[start].x1);

@@ -40,6 +40,10 @@ TEST_F(RegionApi, CreationFailsOnlyForBadArguments) {
     const POINTAPI tri[] = {{0, 0}, {5, 0}, {0, 5}};
     const POINTAPI far[] = {{0, 0}, {gdi::kMaxShapeCoordinate + 1, 0}, {0, 5}};
     constexpr int lo = gdi::kMinShapeCoordinate, hi = gdi::kMaxShapeCoordinate;
+    // A staircase of one box a row, as many as a region may hold, and one more.
+    constexpr int most = int(gdi::kMaxRegionBoxes);
+    const POINTAPI fullest[] = {{0, 0}, {most + 1, most + 1}, {0, most + 1}};
+    const POINTAPI overfull[] = {{0, 0}, {most + 2, most + 2}, {0, most + 2}};
     const struct {
         const char* name;
         HRGN h;
@@ -53,6 +57,9 @@ TEST_F(RegionApi, CreationFailsOnlyForBadArguments) {
         {"rectangle past 27 bits", CreateRectRgn(0, 0, hi + 1, 5), false},
         {"ellipse past 27 bits", CreateEllipticRgn(lo - 1, 0, 5, 5), false},
         {"rounded rectangle past 27 bits", CreateRoundRectRgn(0, 0, 5, -(1 << 30), 2, 2), false},
+        {"polygon of more boxes than a region holds", CreatePolygonRgn(overfull, 3, WINDING), false},
+        {"ellipse of more boxes than a region holds", CreateEllipticRgn(0, 0, 1 << 24, 1 << 24), false},
+        {"polygon of as many boxes as a region holds", CreatePolygonRgn(fullest, 3, WINDING), true},
         {"two points: empty", CreatePolygonRgn(tri, 2, WINDING), true},
         {"no points: empty", CreatePolygonRgn(nullptr, 0, ALTERNATE), true},
         {"zero-width rectangle: empty", CreateRectRgn(3, 0, 3, 9), true},

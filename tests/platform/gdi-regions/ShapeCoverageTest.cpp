@@ -4,6 +4,7 @@
 // exactly the pixels that the point test accepts.
 #include "RegionTestSupport.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -221,13 +222,15 @@ TEST_F(ShapeCoverage, RandomPolygonsFollowTheSampleRule) {
 
 // Long random outlines keep hundreds of edges active that cross each other every row, so
 // the active list is merged into and re-sorted whole, not only nudged: by counting where
-// the crossings lie close together, by comparison in the flat, wide ones.
+// the crossings lie close together, by comparison in the flat, wide ones. In the tall,
+// narrow ones every edge is steep, and rows are skipped up to the next that one moves in.
 TEST_F(ShapeCoverage, LongSelfIntersectingPolygonsFollowTheSampleRule) {
     std::mt19937 rng(23);
     const struct {
         size_t vertices;
         int32_t width, height;
-    } cases[] = {{40, 16, 16}, {300, 48, 48}, {2000, 64, 64}, {5000, 24, 24}, {300, 600, 12}};
+    } cases[] = {{40, 16, 16},   {300, 48, 48}, {2000, 64, 64}, {5000, 24, 24},
+                 {300, 600, 12}, {60, 8, 400},  {300, 10, 1500}};
     for (const auto& c : cases) {
         std::uniform_int_distribution<int32_t> x(0, c.width - 1), y(0, c.height - 1);
         std::vector<POINTAPI> points(c.vertices);
@@ -273,6 +276,52 @@ TEST_F(ShapeCoverage, RandomEllipsesAndRoundedRectanglesFollowTheSampleRule) {
         ellipse.ForEachBox([&](const RECT& r) {
             EXPECT_TRUE(ellipse.Contains(b.Left + b.Right - r.Right, b.Top + b.Bottom - r.Bottom));
         });
+    }
+}
+
+// Outlines of 23 million rows, as a map file of a few bytes may hold: their steep edges
+// keep their pixels for thousands of rows, and only the rows where one moves are visited.
+// Each is checked against the rule in full in the rows around every band's ends, where a
+// skip that went one row too far or too short would show, and in rows picked at random.
+TEST_F(ShapeCoverage, TallOutlinesOfSteepEdgesFollowTheSampleRule) {
+    constexpr int32_t kTall = 23000000;
+    std::vector<POINTAPI> zigzag; // a narrow band whose sides zigzag in step
+    for (int32_t i = 0; i <= 10; ++i)
+        zigzag.push_back({i % 2 * 40, kTall / 10 * i});
+    for (int32_t i = 10; i >= 0; --i)
+        zigzag.push_back({i % 2 * 40 + 200, kTall / 10 * i});
+    const struct {
+        const char* name;
+        std::vector<POINTAPI> points;
+        int mode;
+    } cases[] = {
+        {"slanted right", {{0, 0}, {200, 0}, {1200, kTall}, {1000, kTall}}, WINDING},
+        {"slanted left", {{1200, 0}, {1000, 0}, {0, kTall}, {200, kTall}}, WINDING},
+        {"one side vertical", {{0, 0}, {200, kTall}, {0, kTall}}, ALTERNATE},
+        {"shallow top and bottom", {{0, 0}, {900, 7}, {1100, kTall}, {200, kTall - 5}}, WINDING},
+        {"sides crossing, WINDING", {{0, 0}, {300, kTall}, {0, kTall}, {300, 0}}, WINDING},
+        {"sides crossing, ALTERNATE", {{0, 0}, {300, kTall}, {0, kTall}, {300, 0}}, ALTERNATE},
+        {"zigzag", zigzag, WINDING},
+    };
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int32_t> anyRow(-1, kTall);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Region region = Region::Polygon(c.points, c.mode);
+        ASSERT_TRUE(IsCanonical(region));
+        std::vector<int32_t> rows;
+        region.ForEachBox([&](const RECT& b) {
+            rows.insert(rows.end(), {b.Top - 1, b.Top, b.Bottom - 1, b.Bottom});
+        });
+        for (int i = 0; i < 200; ++i)
+            rows.push_back(anyRow(rng));
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        const RECT box = region.Box();
+        for (const int32_t y : rows)
+            for (int32_t x = box.Left - 1; x <= box.Right; ++x)
+                ASSERT_EQ(region.Contains(x, y), regiontest::PolygonOracle(c.points, c.mode, x, y))
+                    << "pixel " << x << "," << y;
     }
 }
 
