@@ -359,17 +359,41 @@ void ScanConverter::RoundRect(const RECT& box, int32_t cornerWidth, int32_t corn
             const int64_t d1 = 2 * t + h - 1, d2 = 2 * b - 1 - h;
             using U128 = unsigned __int128;
             const U128 aa = U128(a * a), bb = U128(bAxis * bAxis);
+            // The largest Y whose reach is at least q, from Y^2 A^2 <= A^2 B^2 - 1 - q^2 B^2;
+            // -1 for none.
+            const auto farthest = [&](int64_t q) -> int64_t {
+                if (q <= 0) return INT64_MAX;
+                const U128 room = aa * bb - 1, taken = U128(q) * U128(q) * bb;
+                return taken > room ? -1 : static_cast<int64_t>(ISqrt(static_cast<uint64_t>((room - taken) / aa)));
+            };
             Reserve(std::min(size_t(b - t), kMaxGuess)); // at most a box a row
+            int64_t lastX1 = 0, lastX2 = 0; // the span of the row above, empty before the first
             for (int64_t y = t; y < b - 1;) {
                 const int64_t s = 2 * y + 1;
                 const int64_t dy = s < d1 ? d1 - s : (s > d2 ? s - d2 : 0);
-                const int64_t count = dy == 0 ? FloorDiv(d2 - 1, 2) - y + 1 : 1;
                 // Samples 2x + 1 within [c1 - reach, c2 + reach] are inside.
                 const auto m = static_cast<uint64_t>((aa * (bb - U128(dy * dy)) - 1) / bb);
                 const auto reach = static_cast<int64_t>(ISqrt(m));
                 const int64_t x1 = CeilDiv(c1 - reach - 1, 2), x2 = FloorDiv(c2 + reach - 1, 2) + 1;
-                EmitSpan(int32_t(y), int32_t(count), x1, x2);
-                y += count;
+                // Once a span repeats the one above, it lasts while the reach stays within
+                // [low, high]: above the centres the reach grows downward until it passes
+                // high, below them it shrinks until it falls under low. A tall, thin
+                // ellipse is so a few bands, not a square root for each of its rows.
+                int64_t end = FloorDiv(d2 - 1, 2) + 1; // the straight part's end
+                if (dy != 0 && (x1 != lastX1 || x2 != lastX2)) {
+                    end = y + 1;
+                } else if (s < d1) {
+                    const int64_t high = std::min(c1 - 2 * x1, 2 * x2 - c2);
+                    end = CeilDiv(d1 - std::max<int64_t>(farthest(high + 1), 0) - 1, 2);
+                } else if (s > d2) {
+                    const int64_t low = std::max(c1 - 1 - 2 * x1, 2 * x2 - 1 - c2), far = farthest(low);
+                    end = far == INT64_MAX ? b - 1 : FloorDiv(far + d2 - 1, 2) + 1;
+                }
+                end = std::min(end, b - 1);
+                EmitSpan(int32_t(y), int32_t(end - y), x1, x2);
+                y = end;
+                lastX1 = x1;
+                lastX2 = x2;
             }
         }
     }

@@ -25,7 +25,9 @@
 //
 // Ellipses and rounded rectangles test each sample with the exact integer
 // inequality of the ellipse in doubled coordinates and solve it per row with
-// an integer square root.
+// an integer square root; once a row repeats the one above, the same inequality
+// solved the other way gives the last row of that span (an ellipse 3 pixels wide
+// and 2^27 rows tall took 3.2 s, now well under a millisecond).
 //
 // Shapes accept 27-bit signed coordinates (kMinShapeCoordinate ..
 // kMaxShapeCoordinate); within that range no product can overflow. A shape whose

@@ -279,12 +279,30 @@ TEST_F(ShapeCoverage, RandomEllipsesAndRoundedRectanglesFollowTheSampleRule) {
     }
 }
 
-// Outlines of 23 million rows, as a map file of a few bytes may hold: their steep edges
-// keep their pixels for thousands of rows, and only the rows where one moves are visited.
-// Each is checked against the rule in full in the rows around every band's ends, where a
-// skip that went one row too far or too short would show, and in rows picked at random.
+constexpr int32_t kTall = 23000000; // rows of a shape that a map file of a few bytes may hold
+
+// The region of a shape of rows [-1, kTall] against the rule, in full in the rows around
+// every band's ends, where a skip of rows that went one too far or stopped one short would
+// show, and in rows picked at random.
+template <class Rule> void ExpectRowsAroundBandEndsFollow(const Region& region, Rule&& rule) {
+    ASSERT_TRUE(IsCanonical(region));
+    std::vector<int32_t> rows;
+    region.ForEachBox([&](const RECT& b) { rows.insert(rows.end(), {b.Top - 1, b.Top, b.Bottom - 1, b.Bottom}); });
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int32_t> anyRow(-1, kTall);
+    for (int i = 0; i < 200; ++i)
+        rows.push_back(anyRow(rng));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const RECT box = region.Box();
+    for (const int32_t y : rows)
+        for (int32_t x = box.Left - 1; x <= box.Right; ++x)
+            ASSERT_EQ(region.Contains(x, y), rule(x, y)) << "pixel " << x << "," << y;
+}
+
+// Steep edges keep their pixels for thousands of rows; only the rows where one moves are
+// worked out.
 TEST_F(ShapeCoverage, TallOutlinesOfSteepEdgesFollowTheSampleRule) {
-    constexpr int32_t kTall = 23000000;
     std::vector<POINTAPI> zigzag; // a narrow band whose sides zigzag in step
     for (int32_t i = 0; i <= 10; ++i)
         zigzag.push_back({i % 2 * 40, kTall / 10 * i});
@@ -303,25 +321,35 @@ TEST_F(ShapeCoverage, TallOutlinesOfSteepEdgesFollowTheSampleRule) {
         {"sides crossing, ALTERNATE", {{0, 0}, {300, kTall}, {0, kTall}, {300, 0}}, ALTERNATE},
         {"zigzag", zigzag, WINDING},
     };
-    std::mt19937 rng(5);
-    std::uniform_int_distribution<int32_t> anyRow(-1, kTall);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Region region = Region::Polygon(c.points, c.mode);
-        ASSERT_TRUE(IsCanonical(region));
-        std::vector<int32_t> rows;
-        region.ForEachBox([&](const RECT& b) {
-            rows.insert(rows.end(), {b.Top - 1, b.Top, b.Bottom - 1, b.Bottom});
+        ExpectRowsAroundBandEndsFollow(Region::Polygon(c.points, c.mode), [&](int32_t x, int32_t y) {
+            return regiontest::PolygonOracle(c.points, c.mode, x, y);
         });
-        for (int i = 0; i < 200; ++i)
-            rows.push_back(anyRow(rng));
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-        const RECT box = region.Box();
-        for (const int32_t y : rows)
-            for (int32_t x = box.Left - 1; x <= box.Right; ++x)
-                ASSERT_EQ(region.Contains(x, y), regiontest::PolygonOracle(c.points, c.mode, x, y))
-                    << "pixel " << x << "," << y;
+    }
+}
+
+// A tall, thin ellipse keeps each span for many rows; its rows are not solved one by one.
+TEST_F(ShapeCoverage, TallEllipsesAndRoundedRectanglesFollowTheSampleRule) {
+    const struct {
+        const char* name;
+        RECT box;
+        int32_t cornerWidth, cornerHeight;
+    } cases[] = {
+        {"ellipse three wide", {0, 0, 3, kTall}, kTall, kTall},
+        {"ellipse", {-7, 0, 30, kTall}, kTall, kTall},
+        {"ellipse upside down", {30, kTall, -7, 0}, kTall, kTall},
+        {"rounded rectangle, tall corners", {0, 0, 25, kTall}, 20, 6000000},
+        {"rounded rectangle, even width", {0, 0, 24, kTall}, 24, 10000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Region region = c.cornerWidth == kTall ? Region::Ellipse(c.box)
+                                                     : Region::RoundRect(c.box, c.cornerWidth, c.cornerHeight);
+        EXPECT_LT(region.BoxCount(), 1000);
+        ExpectRowsAroundBandEndsFollow(region, [&](int32_t x, int32_t y) {
+            return regiontest::RoundRectOracle(c.box, c.cornerWidth, c.cornerHeight, x, y);
+        });
     }
 }
 
