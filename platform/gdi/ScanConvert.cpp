@@ -53,7 +53,7 @@ void ScanConverter::Grow(size_t extra) {
     // Doubling stops at the limit, past which no region is kept; a row in the making may
     // still need more.
     const size_t capacity =
-        std::max(std::min(std::max(m_capacity * 2, size_t(16)), kMaxRegionBoxes), m_count + extra);
+        std::max(std::min(std::max(m_capacity * 2, size_t(16)), m_limits.boxes), m_count + extra);
     void* grown = std::realloc(m_data, sizeof(pixman_region32_data_t) + capacity * sizeof(pixman_box32_t));
     if (!grown) throw std::bad_alloc();
     m_data = static_cast<pixman_region32_data_t*>(grown);
@@ -106,6 +106,7 @@ void ScanConverter::Polygon(std::span<const POINTAPI> points, int fillMode, pixm
     m_activeCount = 0;
 
     const int insideMask = fillMode == WINDING ? -1 : 1;
+    uint64_t crossings = 0;
     size_t next = 0;
     int32_t y = 0;
     m_nextEnd = INT32_MAX;
@@ -117,6 +118,8 @@ void ScanConverter::Polygon(std::span<const POINTAPI> points, int fillMode, pixm
             ++next;
         if (next > first) Activate(first, next);
         if (m_activeCount == 0) continue;
+        crossings += m_activeCount;
+        if (crossings > m_limits.crossings) Refuse();
         // The rows until an edge moves, starts or ends repeat this one. They are looked for
         // once a row has repeated the one above: asking in every row cost the typical
         // outline a tenth of its time.
@@ -301,7 +304,7 @@ void ScanConverter::CommitRow(int32_t y, int32_t rows, size_t count) {
         for (size_t i = m_bandStart; i < start; ++i)
             boxes[i].y2 = y + rows;
     } else {
-        if (end > kMaxRegionBoxes) Refuse();
+        if (end > m_limits.boxes) Refuse();
         m_bandStart = start;
         m_count = end;
         m_minX = std::min(m_minX, boxes[start].x1);

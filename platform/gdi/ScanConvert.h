@@ -31,7 +31,8 @@
 //
 // Shapes accept 27-bit signed coordinates (kMinShapeCoordinate ..
 // kMaxShapeCoordinate); within that range no product can overflow. A shape whose
-// region would hold more than kMaxRegionBoxes boxes is refused with RegionTooLarge.
+// region would hold more boxes than RegionLimits allow, or a polygon whose rows meet
+// its edges more often, is refused with RegionTooLarge.
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/RegionPriv.h"
 
@@ -39,6 +40,7 @@
 #include <cstdint>
 #include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace gdi {
@@ -46,18 +48,31 @@ namespace gdi {
 constexpr int32_t kMinShapeCoordinate = -(1 << 27);
 constexpr int32_t kMaxShapeCoordinate = (1 << 27) - 1;
 
-// NOTE: 2^22 boxes are 64 MB for the region of one element: an outline of a box or two
-// a row still fits two million rows tall, a thousand screens. A shape past it is taken
-// for hostile (a map file of a few bytes may ask for 2^28 rows of them) and refused
-// before it takes gigabytes and seconds.
-constexpr size_t kMaxRegionBoxes = size_t(1) << 22;
+// How large a region the converter makes, and how much work it spends on one; a shape
+// past either is refused with RegionTooLarge.
+struct RegionLimits {
+    // NOTE: 2^22 boxes are 64 MB for the region of one element: an outline of a box or two
+    // a row still fits two million rows tall, a thousand screens. A shape past it is taken
+    // for hostile (a map file of a few bytes may ask for 2^28 rows of them) and refused
+    // before it takes gigabytes and seconds.
+    size_t boxes = size_t(1) << 22;
+    // NOTE: 2^27 crossings (an edge met in a row worked out) take about half a second, and
+    // up to two where the edges trade places all the time. A region needs a few per box,
+    // the random outline of 100 000 vertices in 1000 x 1000 33 million; past the limit
+    // edges hide inside the shape or cancel out row after row, as only a hostile outline's do.
+    uint64_t crossings = uint64_t(1) << 27;
+};
 
-// What the converter throws for a region past kMaxRegionBoxes; a bad_alloc, since to
-// its callers it is memory the region cannot have.
+// What the converter throws for a shape past its limits; a bad_alloc, since to its
+// callers it is memory the region cannot have.
 class RegionTooLarge : public std::bad_alloc {
 public:
     [[nodiscard]] const char* what() const noexcept override { return "region too large"; }
 };
+
+// Sets the limits of the shapes this thread converts; returns the previous ones. Lets
+// tests reach them with small shapes.
+RegionLimits SetRegionLimits(RegionLimits limits);
 
 [[nodiscard]] constexpr bool IsShapeCoordinate(int64_t v) {
     return v >= kMinShapeCoordinate && v <= kMaxShapeCoordinate;
@@ -78,6 +93,9 @@ public:
     ScanConverter(const ScanConverter&) = delete;
     ScanConverter& operator=(const ScanConverter&) = delete;
     ~ScanConverter();
+
+    // Returns the previous limits.
+    RegionLimits SetLimits(RegionLimits limits) { return std::exchange(m_limits, limits); }
 
     // Each call replaces the contents of `out`, an initialised region, or throws
     // RegionTooLarge (or std::bad_alloc) and leaves it as it was. Every coordinate
@@ -145,6 +163,8 @@ private:
     // last band when they repeat it just below, or else start a band.
     void CommitRow(int32_t y, int32_t rows, size_t count);
     void Store(pixman_region32_t* out);
+
+    RegionLimits m_limits;
 
     // Scratch kept between calls, so a converter allocates only while it grows.
     std::vector<Edge> m_edges;  // by yTop
