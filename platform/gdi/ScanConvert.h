@@ -56,11 +56,11 @@ struct RegionLimits {
     // for hostile (a map file of a few bytes may ask for 2^28 rows of them) and refused
     // before it takes gigabytes and seconds.
     size_t boxes = size_t(1) << 22;
-    // NOTE: 2^26 crossings (an edge met in a row worked out) take up to about half a
-    // second, and one to two where the edges trade places all the time. A region needs a
-    // few per box, the random outline of 100 000 vertices in 1000 x 1000, a worst case
-    // itself, 33 million; past the limit edges hide inside the shape or cancel out row
-    // after row, as only a hostile outline's do.
+    // NOTE: 2^26 crossings, each an edge met in a row that is worked out, take up to about
+    // half a second, and one to two where the edges trade places all the time. A region
+    // needs a few per box, the random outline of 100 000 vertices in 1000 x 1000, a worst
+    // case itself, 33 million; past the limit edges hide inside the shape or cancel out
+    // row after row, as only a hostile outline's do.
     uint64_t crossings = uint64_t(1) << 26;
 };
 
