@@ -325,7 +325,8 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
         case SDL_MOUSEMOTION:
             out.kind = Kind::MouseMove;
             out.pos = ToScreen(e.motion.windowID, e.motion.x, e.motion.y);
-            if (IsStill(out.pos) || IsCrossingEcho(e.motion.windowID)) continue;
+            // The echo test comes first: it also forgets the window just entered.
+            if (const bool echo = IsCrossingEcho(e.motion.windowID); echo || IsStill(out.pos)) continue;
             m_pointer = out.pos;
             return out;
         case SDL_MOUSEBUTTONDOWN:
