@@ -91,27 +91,21 @@ template <class Char, class Value> Char* WriteList(Char* at, size_t count, Value
 
 // NOTE: the record is written in place into room for its longest form, then cut to what
 // it took; appending number by number through a wide string and then converting it took
-// most of a 100 000-element save.
-template <class Char>
-void AppendFieldsOf(std::basic_string<Char>& out, const RecordFields& record,
-                    std::basic_string_view<Char> caption) {
+// most of a 100 000-element save. The caption's characters are taken as they are, so a
+// wide one written as bytes must be below 0x80.
+template <class Char, class CaptionChar>
+Char* WriteFieldsOf(Char* at, const RecordFields& record, std::basic_string_view<CaptionChar> caption) {
     const auto& points = record.points;
     const RECT& r = record.rectangle;
     const int32_t rectangle[] = {r.Left, r.Top, r.Right, r.Bottom};
-    // Nine numbers besides the points, each with the separator after it; the list ends
-    // when there are no points; the caption and its "|".
-    const size_t room = (2 * points.size() + 9) * (kNumberRoom + 1) + 2 + caption.size() + 1;
-    const size_t start = out.size();
-    out.resize(start + room);
-    Char* at = out.data() + start;
-
     at = WriteNumber(at, record.kind);
     *at++ = Char('|');
     at = WriteList(at, points.size(), [&](size_t i) { return points[i].X; });
     *at++ = Char('/');
     at = WriteList(at, points.size(), [&](size_t i) { return points[i].Y; });
     *at++ = Char('|');
-    at = std::copy(caption.begin(), caption.end(), at);
+    for (const CaptionChar c : caption)
+        *at++ = Char(c);
     *at++ = Char('|');
     at = WriteNumber(at, record.itemData);
     *at++ = Char('|');
@@ -121,26 +115,35 @@ void AppendFieldsOf(std::basic_string<Char>& out, const RecordFields& record,
         at = WriteNumber(at, static_cast<int32_t>(colour));
         *at++ = Char('|');
     }
-    out.resize(size_t(at - out.data()));
+    return at;
 }
 
 } // namespace
+
+size_t FieldsRoom(const RecordFields& record, size_t captionSize) {
+    // Nine numbers besides the points, each with the separator after it; the list ends
+    // when there are no points; the caption and its "|".
+    return (2 * record.points.size() + 9) * (kNumberRoom + 1) + 2 + captionSize + 1;
+}
+
+char* WriteFields(char* at, const RecordFields& record, std::string_view caption) {
+    return WriteFieldsOf(at, record, caption);
+}
+
+char* WriteAsciiFields(char* at, const RecordFields& record) {
+    return WriteFieldsOf(at, record, record.caption);
+}
 
 RecordFields FieldsOf(const ElementRecord& record) {
     return {record.kind,      record.points,    record.caption,   record.itemData,
             record.rectangle, record.backColor, record.foreColor, record.borderColor};
 }
 
-void AppendFields(std::u16string& out, const RecordFields& record, std::u16string_view caption) {
-    AppendFieldsOf(out, record, caption);
-}
-
-void AppendFields(std::string& out, const RecordFields& record, std::string_view caption) {
-    AppendFieldsOf(out, record, caption);
-}
-
 void AppendRecord(std::u16string& out, const RecordFields& record) {
-    AppendFields(out, record, record.caption);
+    const size_t start = out.size();
+    out.resize(start + FieldsRoom(record, record.caption.size()));
+    char16_t* const end = WriteFieldsOf(out.data() + start, record, record.caption);
+    out.resize(size_t(end - out.data()));
     out += kMarker;
 }
 

@@ -75,13 +75,9 @@ bool TRGN::FileSave(std::u16string& sFileName) {
     if (!name) return false;
     try {
         host::ReplaceFileWriter writer(PathOf(*name));
-        const rgn::MapLineFormat format;
-        std::string line;
-        VisitRecords([&](const rgn::RecordFields& record) {
-            line.clear();
-            format.Append(line, record);
-            writer.Write(line);
-        });
+        rgn::MapLineWriter lines([&](std::string_view block) { writer.Write(block); });
+        VisitRecords([&](const rgn::RecordFields& record) { lines.Add(record); });
+        lines.Finish();
         writer.Commit();
         return true;
     } catch (const core::RuntimeError&) {
