@@ -21,8 +21,8 @@ bool IsAscii(std::u16string_view text) {
 } // namespace
 
 MapLineWriter::MapLineWriter(Sink sink, size_t blockSize)
-    : m_sink(std::move(sink)), m_block(std::make_unique_for_overwrite<char[]>(blockSize)), m_capacity(blockSize),
-      m_asciiKept(core::AnsiKeepsAscii()), m_marker(core::WideToAnsi(kMarker)) {}
+    : m_sink(std::move(sink)), m_block(std::make_unique_for_overwrite<char[]>(blockSize)),
+      m_capacity(blockSize), m_asciiKept(core::AnsiKeepsAscii()), m_marker(core::WideToAnsi(kMarker)) {}
 
 // NOTE: a line is made where it goes, and a caption in ASCII is not converted at all: lines
 // made as strings of their own, converted character by character through the code page's

@@ -40,8 +40,14 @@ TEST(MapFile, LinesInBlocksEqualEachRecordConverted) {
     const auto number = [&] { return int32_t(rng()) >> (rng() % 32); };
     std::vector<ElementRecord> map(300);
     for (ElementRecord& r : map) {
-        r = {Kind(number()), std::vector<POINTAPI>(rng() % 40), std::u16string(rng() % 12, u' '), number(),
-             {number(), number(), number(), number()}, uint32_t(number()), uint32_t(number()), uint32_t(number())};
+        r = {Kind(number()),
+             std::vector<POINTAPI>(rng() % 40),
+             std::u16string(rng() % 12, u' '),
+             number(),
+             {number(), number(), number(), number()},
+             uint32_t(number()),
+             uint32_t(number()),
+             uint32_t(number())};
         for (POINTAPI& p : r.points)
             p = {number(), number()};
         const size_t alphabet = rng() % 2 ? 8 : letters.size(); // ASCII only, or not
