@@ -11,7 +11,7 @@
 #include "platform/host/TextFile.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace {
 
@@ -30,30 +30,33 @@ std::optional<std::u16string> TRGN::ResolveFileName(std::u16string& sFileName) c
 
 void TRGN::VisitRecords(const std::function<void(const rgn::RecordFields&)>& visit) const {
     // NOTE: the fields are read where the element keeps them; a record copied out of each
-    // element looked up by its index took a third of a save. The elements are listed first,
-    // so that what each one's fields lie in can be asked for a few elements ahead, a step
-    // at a time: a save of 100 000 elements took 78 ms of processor time without, 72 with.
-    std::vector<const Element*> elements;
-    elements.reserve(size_t(std::max(m_store.ElementsCount, 0)));
-    m_store.Elements->ForEach([&](_Element& element) {
-        if (int32_t(elements.size()) == m_store.ElementsCount) return false;
-        elements.push_back(static_cast<const Element*>(&element)); // clElements makes only Elements
-        return int32_t(elements.size()) < m_store.ElementsCount;
-    });
-    if (int32_t(elements.size()) < m_store.ElementsCount)
-        core::Raise(core::kErrObjectNotSet); // as ElementAt would
-    // Each step far enough ahead for the one before it to have arrived.
+    // element looked up by its index took a third of a save. Each element is visited a few
+    // elements behind the walk that finds it, so that what its fields lie in is asked for
+    // a step at a time ahead of its visit, each step far enough ahead for the one before it
+    // to have arrived: a save of 100 000 elements took 78 ms of processor time without.
     constexpr size_t kElementAhead = 16, kPartsAhead = 8, kPointsAhead = 4;
-    const size_t count = elements.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kElementAhead < count)
-            rgn::PrefetchFields(*elements[i + kElementAhead], rgn::FieldsStep::Element);
-        if (i + kPartsAhead < count)
-            rgn::PrefetchFields(*elements[i + kPartsAhead], rgn::FieldsStep::CaptionAndArray);
-        if (i + kPointsAhead < count)
-            rgn::PrefetchFields(*elements[i + kPointsAhead], rgn::FieldsStep::Points);
-        visit(rgn::FieldsOf(*elements[i]));
-    }
+    std::array<const Element*, kElementAhead> found{}; // the last ones found, by number
+    const auto element = [&](size_t n) -> const Element& { return *found[n % kElementAhead]; };
+    const auto visitAt = [&](size_t n, size_t foundCount) {
+        if (n + kPartsAhead < foundCount)
+            rgn::PrefetchFields(element(n + kPartsAhead), rgn::FieldsStep::CaptionAndArray);
+        if (n + kPointsAhead < foundCount)
+            rgn::PrefetchFields(element(n + kPointsAhead), rgn::FieldsStep::Points);
+        visit(rgn::FieldsOf(element(n)));
+    };
+    const size_t count = size_t(std::max(m_store.ElementsCount, 0));
+    size_t foundCount = 0;
+    m_store.Elements->ForEach([&](_Element& next) {
+        if (foundCount == count) return false;
+        if (foundCount >= kElementAhead) visitAt(foundCount - kElementAhead, foundCount);
+        // clElements makes only Elements.
+        found[foundCount % kElementAhead] = static_cast<const Element*>(&next);
+        rgn::PrefetchFields(element(foundCount), rgn::FieldsStep::Element);
+        return ++foundCount < count;
+    });
+    for (size_t n = foundCount > kElementAhead ? foundCount - kElementAhead : 0; n < foundCount; ++n)
+        visitAt(n, foundCount);
+    if (foundCount < count) core::Raise(core::kErrObjectNotSet); // as ElementAt would
 }
 
 // A region that cannot be made is a failed step like any other. The error state is reset
