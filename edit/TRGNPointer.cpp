@@ -85,10 +85,15 @@ void TRGN::MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
         if (m_props.EditMode && EditGestureTakesMove(dragging, X, Y, picture)) return;
         m_gesture.MouseMode = rgn::MouseMode::Idle;
         m_gesture.MouseTarget = rgn::kNoTarget;
-        if (dragging & host::kButtonLeft)
+        if (dragging & host::kButtonLeft) {
+            // A press ends the point modes. One that removed a point leaves that to its
+            // release, which after a pan no longer knows of the removal.
+            m_props.FindDotForAdd = false;
+            m_props.FindDotForRemove = false;
             PanTo(mapping.ViewFromTwips(X, Y));
-        else
+        } else {
             TrackHover(Button, Shift, X, Y, picture.X, picture.Y);
+        }
     } catch (const core::RuntimeError&) {
         // A move that fails ends quietly; the gesture stays as far as it got.
     }

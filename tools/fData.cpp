@@ -136,7 +136,6 @@ host::Label& fData::AddLabel(host::Container& where, std::u16string name, const 
                              std::u16string caption, bool bold) {
     host::Label& label = where.Add<host::Label>(std::move(name), rect);
     label.SetCaption(std::move(caption));
-    label.SetBackStyle(0);
     if (bold) label.SetFontBold(true);
     return label;
 }
@@ -199,6 +198,7 @@ void fData::AddCommands() {
     for (const CommandDesign& command : kCommands) {
         host::Label& label = AddLabel(*fr1[3], u"lbl4", {command.left, command.top, 900, 195}, command.caption);
         label.SetAutoSize(true);
+        label.SetBackStyle(0);
         lbl4[command.index] = &label;
     }
 }

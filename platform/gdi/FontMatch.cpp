@@ -9,7 +9,15 @@
 namespace gdi {
 namespace {
 
-// Stand-ins for a missing face, best first; the last resort is fontconfig's sans.
+// Faces our layouts were designed with, and installed faces of near their widths, tried in
+// the order of the rows: a wider stand-in makes fixed-position labels run into each other.
+constexpr struct {
+    std::string_view face, standIn;
+} kPreferred[] = {
+    {"Tahoma", "DejaVu Sans Condensed"},
+};
+
+// Stand-ins for any missing face, best first.
 constexpr std::string_view kFallbacks[] = {"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"};
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -60,6 +68,14 @@ bool Match(std::string_view family, bool bold, bool italic, bool exact, FontFile
 
 } // namespace
 
+std::vector<std::string_view> StandInsFor(std::string_view family) {
+    std::vector<std::string_view> standIns;
+    for (const auto& row : kPreferred)
+        if (SameName(row.face, family)) standIns.push_back(row.standIn);
+    standIns.insert(standIns.end(), std::begin(kFallbacks), std::end(kFallbacks));
+    return standIns;
+}
+
 FontFile MatchFontFile(std::string_view family, bool bold, bool italic) {
     static std::map<std::tuple<std::string, bool, bool>, FontFile> cache;
     std::string key(family);
@@ -72,8 +88,8 @@ FontFile MatchFontFile(std::string_view family, bool bold, bool italic) {
     FontFile file;
     if (ready) {
         bool found = !family.empty() && Match(family, bold, italic, true, file);
-        for (std::string_view fallback : kFallbacks)
-            if (!found) found = Match(fallback, bold, italic, true, file);
+        for (std::string_view standIn : StandInsFor(family))
+            if (!found) found = Match(standIn, bold, italic, true, file);
         if (!found) Match("sans-serif", bold, italic, false, file);
     }
     cache.emplace(std::tuple{key, bold, italic}, file);

@@ -36,6 +36,10 @@ void Check(pixman_bool_t ok) {
 
 } // namespace
 
+RegionLimits SetRegionLimits(RegionLimits limits) {
+    return Converter().SetLimits(limits);
+}
+
 Region::Region() {
     pixman_region32_init(Raw(*this));
 }

@@ -22,7 +22,8 @@ public:
 
     // The shapes, by the one pixel-centre rule shared by filling and hit testing
     // (ScanConvert.h). Coordinates outside the 27-bit range of IsShapeCoordinate
-    // give an empty region; the API calls refuse them before this.
+    // give an empty region; the API calls refuse them before this. A region of more
+    // boxes than a region may hold throws std::bad_alloc.
     [[nodiscard]] static Region Polygon(std::span<const POINTAPI> points, int fillMode);
     [[nodiscard]] static Region Ellipse(const RECT& box);
     [[nodiscard]] static Region RoundRect(const RECT& box, int cornerWidth, int cornerHeight);

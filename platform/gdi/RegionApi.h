@@ -1,8 +1,8 @@
 #pragma once
 // The region calls of the drawing services and the table of region handles.
-// Creation takes 27-bit signed coordinates and returns 0 beyond them and when the
-// table is full; a stale, foreign or wrong-kind handle makes a call fail (0 / ERROR)
-// and touch nothing.
+// Creation takes 27-bit signed coordinates and returns 0 beyond them, when the region
+// would hold more boxes than a region may (RegionLimits) and when the table is full;
+// a stale, foreign or wrong-kind handle makes a call fail (0 / ERROR) and touch nothing.
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Region.h"
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/ScanConvert.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +42,7 @@ ScanConverter::~ScanConverter() {
 
 void ScanConverter::Reset() {
     m_count = 0;
+    m_repeated = false;
     m_bandStart = 0;
     m_bandBottom = INT32_MIN;
     m_minX = INT32_MAX;
@@ -48,11 +50,21 @@ void ScanConverter::Reset() {
 }
 
 void ScanConverter::Grow(size_t extra) {
-    const size_t capacity = std::max({m_capacity * 2, m_count + extra, size_t(16)});
+    // Doubling stops at the limit, past which no region is kept; a row in the making may
+    // still need more.
+    const size_t capacity =
+        std::max(std::min(std::max(m_capacity * 2, size_t(16)), m_limits.boxes), m_count + extra);
     void* grown = std::realloc(m_data, sizeof(pixman_region32_data_t) + capacity * sizeof(pixman_box32_t));
     if (!grown) throw std::bad_alloc();
     m_data = static_cast<pixman_region32_data_t*>(grown);
     m_capacity = capacity;
+}
+
+void ScanConverter::Refuse() {
+    std::free(m_data);
+    m_data = nullptr;
+    m_capacity = 0;
+    throw RegionTooLarge();
 }
 
 void ScanConverter::BuildEdges(std::span<const POINTAPI> points) {
@@ -94,10 +106,10 @@ void ScanConverter::Polygon(std::span<const POINTAPI> points, int fillMode, pixm
     m_activeCount = 0;
 
     const int insideMask = fillMode == WINDING ? -1 : 1;
+    uint64_t crossings = 0;
     size_t next = 0;
     int32_t y = 0;
     m_nextEnd = INT32_MAX;
-    m_slanted = 0;
     while (next < m_edges.size() || m_activeCount > 0) {
         if (m_activeCount == 0) y = m_edges[next].yTop;
         if (y == m_nextEnd) RemoveEnded(y);
@@ -106,9 +118,14 @@ void ScanConverter::Polygon(std::span<const POINTAPI> points, int fillMode, pixm
             ++next;
         if (next > first) Activate(first, next);
         if (m_activeCount == 0) continue;
-        // While only vertical edges are active every row until the next event is the same.
+        crossings += m_activeCount;
+        if (crossings > m_limits.crossings) Refuse();
+        // The rows until an edge moves, starts or ends repeat this one. They are looked for
+        // once a row has repeated the one above: asking in every row cost the typical
+        // outline a tenth of its time.
         const int32_t nextStart = next < m_edges.size() ? m_edges[next].yTop : INT32_MAX;
-        const int32_t rows = m_slanted == 0 ? std::min(m_nextEnd, nextStart) - y : 1;
+        const int32_t rows = m_repeated ? RowsUnmoved(std::min(m_nextEnd, nextStart) - y) : 1;
+        if (rows > 1) SlideActive(rows - 1);
         EmitPolygonRows(insideMask, y, rows);
         y += rows;
     }
@@ -122,10 +139,8 @@ void ScanConverter::Activate(size_t first, size_t last) {
     Edge* fresh = m_edges.data() + first;
     size_t j = last - first;
     std::sort(fresh, fresh + j, kByX);
-    for (size_t k = 0; k < j; ++k) {
+    for (size_t k = 0; k < j; ++k)
         m_nextEnd = std::min(m_nextEnd, fresh[k].yEnd);
-        m_slanted += fresh[k].stepX != 0 || fresh[k].stepRem != 0;
-    }
     Edge* active = m_active.data();
     size_t i = m_activeCount, w = m_activeCount + j;
     m_activeCount = w;
@@ -136,16 +151,47 @@ void ScanConverter::Activate(size_t first, size_t last) {
 void ScanConverter::RemoveEnded(int32_t y) {
     size_t kept = 0;
     m_nextEnd = INT32_MAX;
-    m_slanted = 0;
     for (size_t i = 0; i < m_activeCount; ++i) {
         const Edge& e = m_active[i];
         if (e.yEnd <= y) continue;
         m_nextEnd = std::min(m_nextEnd, e.yEnd);
-        m_slanted += e.stepX != 0 || e.stepRem != 0;
         if (kept != i) m_active[kept] = e;
         ++kept;
     }
     m_activeCount = kept;
+}
+
+bool ScanConverter::MovesNext(const Edge& e) {
+    if (e.stepX == 0) return e.rem < e.stepRem;
+    return e.stepX != -1 || e.stepRem == 0 || e.rem >= e.stepRem;
+}
+
+int64_t ScanConverter::RowsBeforeMove(const Edge& e) {
+    // Rightward, it moves when a row's step takes more than the remainder holds; leftward,
+    // once the remainder, which grows by den - stepRem a row it stays, reaches the step.
+    if (e.stepX == 0) return e.stepRem == 0 ? INT64_MAX : e.rem / e.stepRem + 1;
+    if (e.stepX == -1 && e.stepRem != 0)
+        return e.rem >= e.stepRem ? 1 : CeilDiv(e.stepRem - e.rem, e.den - e.stepRem) + 1;
+    return 1; // it moves every row
+}
+
+int32_t ScanConverter::RowsUnmoved(int32_t limit) const {
+    // Mostly some edge moves in the next row; that is seen without a division.
+    for (size_t i = 0; i < m_activeCount; ++i)
+        if (MovesNext(m_active[i])) return 1;
+    int64_t rows = limit;
+    for (size_t i = 0; i < m_activeCount && rows > 1; ++i)
+        rows = std::min(rows, RowsBeforeMove(m_active[i]));
+    return int32_t(rows);
+}
+
+void ScanConverter::SlideActive(int32_t rows) {
+    for (size_t i = 0; i < m_activeCount; ++i) {
+        Edge& e = m_active[i];
+        const int64_t twiceWidth = int64_t(e.stepX) * e.den + e.stepRem;
+        e.rem = int32_t(e.rem - twiceWidth * rows);
+        assert(e.rem >= 0 && e.rem < e.den);
+    }
 }
 
 void ScanConverter::EmitPolygonRows(int insideMask, int32_t y, int32_t rows) {
@@ -241,7 +287,10 @@ void ScanConverter::EmitSpan(int32_t y, int32_t rows, int64_t x1, int64_t x2) {
 }
 
 void ScanConverter::CommitRow(int32_t y, int32_t rows, size_t count) {
-    if (count == 0) return; // an empty row: the next band cannot join the last one
+    if (count == 0) { // an empty row: the next band cannot join the last one
+        m_repeated = m_bandBottom != y;
+        return;
+    }
     pixman_box32_t* boxes = Boxes();
     const size_t start = m_count, end = start + count;
     const size_t previous = start - m_bandStart;
@@ -250,10 +299,12 @@ void ScanConverter::CommitRow(int32_t y, int32_t rows, size_t count) {
                                  [](const pixman_box32_t& a, const pixman_box32_t& b) {
                                      return a.x1 == b.x1 && a.x2 == b.x2;
                                  });
+    m_repeated = same;
     if (same) { // coalesce: the last band grows down instead
         for (size_t i = m_bandStart; i < start; ++i)
             boxes[i].y2 = y + rows;
     } else {
+        if (end > m_limits.boxes) Refuse();
         m_bandStart = start;
         m_count = end;
         m_minX = std::min(m_minX, boxes[start].x1);
@@ -311,17 +362,41 @@ void ScanConverter::RoundRect(const RECT& box, int32_t cornerWidth, int32_t corn
             const int64_t d1 = 2 * t + h - 1, d2 = 2 * b - 1 - h;
             using U128 = unsigned __int128;
             const U128 aa = U128(a * a), bb = U128(bAxis * bAxis);
+            // The largest Y whose reach is at least q, from Y^2 A^2 <= A^2 B^2 - 1 - q^2 B^2;
+            // -1 for none.
+            const auto farthest = [&](int64_t q) -> int64_t {
+                if (q <= 0) return INT64_MAX;
+                const U128 room = aa * bb - 1, taken = U128(q) * U128(q) * bb;
+                return taken > room ? -1 : static_cast<int64_t>(ISqrt(static_cast<uint64_t>((room - taken) / aa)));
+            };
             Reserve(std::min(size_t(b - t), kMaxGuess)); // at most a box a row
+            int64_t lastX1 = 0, lastX2 = 0; // the span of the row above, empty before the first
             for (int64_t y = t; y < b - 1;) {
                 const int64_t s = 2 * y + 1;
                 const int64_t dy = s < d1 ? d1 - s : (s > d2 ? s - d2 : 0);
-                const int64_t count = dy == 0 ? FloorDiv(d2 - 1, 2) - y + 1 : 1;
                 // Samples 2x + 1 within [c1 - reach, c2 + reach] are inside.
                 const auto m = static_cast<uint64_t>((aa * (bb - U128(dy * dy)) - 1) / bb);
                 const auto reach = static_cast<int64_t>(ISqrt(m));
                 const int64_t x1 = CeilDiv(c1 - reach - 1, 2), x2 = FloorDiv(c2 + reach - 1, 2) + 1;
-                EmitSpan(int32_t(y), int32_t(count), x1, x2);
-                y += count;
+                // Once a span repeats the one above, it lasts while the reach stays within
+                // [low, high]: above the centres the reach grows downward until it passes
+                // high, below them it shrinks until it falls under low. A tall, thin
+                // ellipse is so a few bands, not a square root for each of its rows.
+                int64_t end = FloorDiv(d2 - 1, 2) + 1; // the straight part's end
+                if (dy != 0 && (x1 != lastX1 || x2 != lastX2)) {
+                    end = y + 1;
+                } else if (s < d1) {
+                    const int64_t high = std::min(c1 - 2 * x1, 2 * x2 - c2);
+                    end = CeilDiv(d1 - std::max<int64_t>(farthest(high + 1), 0) - 1, 2);
+                } else if (s > d2) {
+                    const int64_t low = std::max(c1 - 1 - 2 * x1, 2 * x2 - 1 - c2), far = farthest(low);
+                    end = far == INT64_MAX ? b - 1 : FloorDiv(far + d2 - 1, 2) + 1;
+                }
+                end = std::min(end, b - 1);
+                EmitSpan(int32_t(y), int32_t(end - y), x1, x2);
+                y = end;
+                lastX1 = x1;
+                lastX2 = x2;
             }
         }
     }

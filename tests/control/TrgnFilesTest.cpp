@@ -208,6 +208,29 @@ TEST_F(Maps, AMapPastTheRegionTableFailsToReadAndSharesNoRegion) {
     RegionRoom::ExpectOwnRegionsOrNone(c, 1);
 }
 
+// A map file of a few bytes may hold outlines 23 million rows tall. The one whose sides move a
+// pixel every thousands of rows is read at once; the one whose sides move every third row
+// would need millions of boxes, so it keeps no region and the reading reports it. The map
+// still saves as it was read.
+TEST_F(Maps, TallOutlinesAreReadAtOnceAndOneTooLargeKeepsNoRegion) {
+    constexpr int32_t kTall = 23000000;
+    const std::vector<ElementRecord> map = {
+        rgn_test::Record(plgNormal, {{0, 0}, {200, 0}, {1200, kTall}, {1000, kTall}}, u"slanted"),
+        rgn_test::Record(plgNormal, {{0, 0}, {200, 0}, {200 + kTall / 3, kTall}, {kTall / 3, kTall}},
+                         u"sliver"),
+    };
+    const std::string bytes = rgn::FormatMapFile(map);
+    support::WriteBytes(folder / "tall.rgn", bytes);
+    TRGN& c = Place();
+    std::u16string tall = Wide(folder / "tall.rgn"), saved = Wide(folder / "saved.rgn");
+    EXPECT_FALSE(c.FileRead(tall));
+    ASSERT_EQ(c.GetElementsCount(), 2);
+    EXPECT_EQ(RegionBox(ElementOf(c, 1)->GetHandle()), (RECT{0, 0, 1200, kTall}));
+    EXPECT_EQ(ElementOf(c, 2)->GetHandle(), 0u);
+    EXPECT_TRUE(c.FileSave(saved));
+    EXPECT_EQ(support::ReadBytes(folder / "saved.rgn"), bytes);
+}
+
 class FailedSave : public Maps {
 protected:
     void SetUp() override {

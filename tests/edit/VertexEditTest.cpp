@@ -234,7 +234,8 @@ TEST_F(Vertices, AMoveBeforeTheReleaseStillBringsTheEditedElementToTheZoom) {
 }
 
 // A press that removes a point and a move away from every grip pan the view; the marks go
-// with the pan, and so do the grips: none stays live where its mark was.
+// with the pan, and so do the grips: none stays live where its mark was. The press ended
+// removal mode, as any press does, though its release finds a pan.
 TEST_F(Vertices, APanAfterAPointIsRemovedLeavesNoGripWhereItsMarkWas) {
     TRGN& c = PlaceMap({200, 150}, {400, 300},
                        {{plgNormal, {{40, 40}, {100, 40}, {100, 90}, {40, 90}}, u"1", 0x80FF80}});
@@ -250,6 +251,7 @@ TEST_F(Vertices, APanAfterAPointIsRemovedLeavesNoGripWhereItsMarkWas) {
     Release();
     EXPECT_EQ(PointsText(c, 1), "40,40 100,90 40,90");
     EXPECT_EQ(c.GetSelectedElement(), 1);
+    EXPECT_FALSE(c.GetFindDotForRemove());
     // The grip of point (100, 90) showed at (100, 90) before the pan.
     MoveTo(100, 90);
     EXPECT_EQ(Cursor(), user::CursorShape::Arrow);

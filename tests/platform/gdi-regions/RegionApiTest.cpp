@@ -71,6 +71,54 @@ TEST_F(RegionApi, CreationFailsOnlyForBadArguments) {
     EXPECT_EQ(box, (RECT{0, 0, 0, 0}));
 }
 
+// Limits of the region being made, set for the test's length.
+class Limits {
+public:
+    explicit Limits(gdi::RegionLimits limits) : m_previous(gdi::SetRegionLimits(limits)) {}
+    Limits(const Limits&) = delete;
+    Limits& operator=(const Limits&) = delete;
+    ~Limits() { gdi::SetRegionLimits(m_previous); }
+
+private:
+    gdi::RegionLimits m_previous;
+};
+
+// A shape is made up to either limit and refused, as a bad one is, one past it: boxes for
+// every kind, and for polygons the crossings of rows and edges, also where they leave
+// no box at all.
+TEST_F(RegionApi, ShapesPastTheRegionLimitsAreRefused) {
+    const Limits limits({.boxes = 100, .crossings = 1000});
+    // A staircase: rows 0 ... n - 1, one box each from the second on, two crossings each.
+    const auto staircase = [](int n) { return std::vector<POINTAPI>{{0, 0}, {n, n}, {0, n}}; };
+    // The staircase traced twice cancels itself out: no box, four crossings a row.
+    const auto cancelled = [](int n) {
+        return std::vector<POINTAPI>{{0, 0}, {n, n}, {0, n}, {0, 0}, {n, n}, {0, n}};
+    };
+    const auto polygon = [](const std::vector<POINTAPI>& points) {
+        return CreatePolygonRgn(points.data(), int(points.size()), ALTERNATE);
+    };
+    const struct {
+        const char* name;
+        HRGN h;
+        bool created;
+    } cases[] = {
+        {"100 boxes", polygon(staircase(101)), true},
+        {"101 boxes", polygon(staircase(102)), false},
+        {"1000 crossings, no box", polygon(cancelled(250)), true},
+        {"1004 crossings, no box", polygon(cancelled(251)), false},
+        {"ellipse of many bands", CreateEllipticRgn(0, 0, 300, 300), false},
+        {"rounded rectangle of many bands", CreateRoundRectRgn(0, 0, 300, 300, 200, 200), false},
+        {"thin ellipse of many rows, few bands", CreateEllipticRgn(0, 0, 3, 1 << 26), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Owned owned(c.h);
+        EXPECT_EQ(c.h != 0, c.created);
+    }
+    const Owned hundred(polygon(staircase(101)));
+    EXPECT_EQ(gdi::LookupRegion(hundred)->BoxCount(), 100);
+}
+
 struct CombineCase {
     const char* name;
     RECT s1, s2;

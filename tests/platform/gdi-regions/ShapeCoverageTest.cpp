@@ -4,6 +4,7 @@
 // exactly the pixels that the point test accepts.
 #include "RegionTestSupport.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -221,13 +222,15 @@ TEST_F(ShapeCoverage, RandomPolygonsFollowTheSampleRule) {
 
 // Long random outlines keep hundreds of edges active that cross each other every row, so
 // the active list is merged into and re-sorted whole, not only nudged: by counting where
-// the crossings lie close together, by comparison in the flat, wide ones.
+// the crossings lie close together, by comparison in the flat, wide ones. In the tall,
+// narrow ones every edge is steep, and rows are skipped up to the next that one moves in.
 TEST_F(ShapeCoverage, LongSelfIntersectingPolygonsFollowTheSampleRule) {
     std::mt19937 rng(23);
     const struct {
         size_t vertices;
         int32_t width, height;
-    } cases[] = {{40, 16, 16}, {300, 48, 48}, {2000, 64, 64}, {5000, 24, 24}, {300, 600, 12}};
+    } cases[] = {{40, 16, 16},   {300, 48, 48}, {2000, 64, 64}, {5000, 24, 24},
+                 {300, 600, 12}, {60, 8, 400},  {300, 10, 1500}};
     for (const auto& c : cases) {
         std::uniform_int_distribution<int32_t> x(0, c.width - 1), y(0, c.height - 1);
         std::vector<POINTAPI> points(c.vertices);
@@ -272,6 +275,80 @@ TEST_F(ShapeCoverage, RandomEllipsesAndRoundedRectanglesFollowTheSampleRule) {
         const RECT b = ellipse.Box();
         ellipse.ForEachBox([&](const RECT& r) {
             EXPECT_TRUE(ellipse.Contains(b.Left + b.Right - r.Right, b.Top + b.Bottom - r.Bottom));
+        });
+    }
+}
+
+constexpr int32_t kTall = 23000000; // rows of a shape that a map file of a few bytes may hold
+
+// The region of a shape of rows [-1, kTall] against the rule, in full in the rows around
+// every band's ends, where a skip of rows that went one too far or stopped one short would
+// show, and in rows picked at random.
+template <class Rule> void ExpectRowsAroundBandEndsFollow(const Region& region, Rule&& rule) {
+    ASSERT_TRUE(IsCanonical(region));
+    std::vector<int32_t> rows;
+    region.ForEachBox([&](const RECT& b) { rows.insert(rows.end(), {b.Top - 1, b.Top, b.Bottom - 1, b.Bottom}); });
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int32_t> anyRow(-1, kTall);
+    for (int i = 0; i < 200; ++i)
+        rows.push_back(anyRow(rng));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const RECT box = region.Box();
+    for (const int32_t y : rows)
+        for (int32_t x = box.Left - 1; x <= box.Right; ++x)
+            ASSERT_EQ(region.Contains(x, y), rule(x, y)) << "pixel " << x << "," << y;
+}
+
+// Steep edges keep their pixels for thousands of rows; only the rows where one moves are
+// worked out.
+TEST_F(ShapeCoverage, TallOutlinesOfSteepEdgesFollowTheSampleRule) {
+    std::vector<POINTAPI> zigzag; // a narrow band whose sides zigzag in step
+    for (int32_t i = 0; i <= 10; ++i)
+        zigzag.push_back({i % 2 * 40, kTall / 10 * i});
+    for (int32_t i = 10; i >= 0; --i)
+        zigzag.push_back({i % 2 * 40 + 200, kTall / 10 * i});
+    const struct {
+        const char* name;
+        std::vector<POINTAPI> points;
+        int mode;
+    } cases[] = {
+        {"slanted right", {{0, 0}, {200, 0}, {1200, kTall}, {1000, kTall}}, WINDING},
+        {"slanted left", {{1200, 0}, {1000, 0}, {0, kTall}, {200, kTall}}, WINDING},
+        {"one side vertical", {{0, 0}, {200, kTall}, {0, kTall}}, ALTERNATE},
+        {"shallow top and bottom", {{0, 0}, {900, 7}, {1100, kTall}, {200, kTall - 5}}, WINDING},
+        {"sides crossing, WINDING", {{0, 0}, {300, kTall}, {0, kTall}, {300, 0}}, WINDING},
+        {"sides crossing, ALTERNATE", {{0, 0}, {300, kTall}, {0, kTall}, {300, 0}}, ALTERNATE},
+        {"zigzag", zigzag, WINDING},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRowsAroundBandEndsFollow(Region::Polygon(c.points, c.mode), [&](int32_t x, int32_t y) {
+            return regiontest::PolygonOracle(c.points, c.mode, x, y);
+        });
+    }
+}
+
+// A tall, thin ellipse keeps each span for many rows; its rows are not solved one by one.
+TEST_F(ShapeCoverage, TallEllipsesAndRoundedRectanglesFollowTheSampleRule) {
+    const struct {
+        const char* name;
+        RECT box;
+        int32_t cornerWidth, cornerHeight;
+    } cases[] = {
+        {"ellipse three wide", {0, 0, 3, kTall}, kTall, kTall},
+        {"ellipse", {-7, 0, 30, kTall}, kTall, kTall},
+        {"ellipse upside down", {30, kTall, -7, 0}, kTall, kTall},
+        {"rounded rectangle, tall corners", {0, 0, 25, kTall}, 20, 6000000},
+        {"rounded rectangle, even width", {0, 0, 24, kTall}, 24, 10000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Region region = c.cornerWidth == kTall ? Region::Ellipse(c.box)
+                                                     : Region::RoundRect(c.box, c.cornerWidth, c.cornerHeight);
+        EXPECT_LT(region.BoxCount(), 1000);
+        ExpectRowsAroundBandEndsFollow(region, [&](int32_t x, int32_t y) {
+            return regiontest::RoundRectOracle(c.box, c.cornerWidth, c.cornerHeight, x, y);
         });
     }
 }

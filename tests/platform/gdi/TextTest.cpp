@@ -84,15 +84,19 @@ TEST_F(TextTest, FontHeightsFollowTheSignOfLfHeight) {
     DeleteObject(larger);
 }
 
-TEST_F(TextTest, MissingFacesShareOneStandIn) {
-    HFONT tahoma = MakeFont(-13), missing = MakeFont(-13, 0, "No Such Face 123");
-    SIZE a{}, b{};
-    WithFont(tahoma, [&] { a = Extent("Region Map"); });
-    WithFont(missing, [&] { b = Extent("Region Map"); });
+TEST_F(TextTest, MissingFacesShareOneStandInAndTahomaANarrowerOne) {
+    HFONT tahoma = MakeFont(-11), missing = MakeFont(-11, 0, "No Such Face 123"),
+          other = MakeFont(-11, 0, "Another Missing Face");
+    SIZE narrow{}, a{}, b{};
+    WithFont(tahoma, [&] { narrow = Extent("Region Map"); });
+    WithFont(missing, [&] { a = Extent("Region Map"); });
+    WithFont(other, [&] { b = Extent("Region Map"); });
     EXPECT_EQ(a, b);
-    EXPECT_GT(a.cx, 0);
+    EXPECT_GT(narrow.cx, 0);
+    EXPECT_LT(narrow.cx, a.cx);
     DeleteObject(tahoma);
     DeleteObject(missing);
+    DeleteObject(other);
 }
 
 TEST_F(TextTest, CellsLandWhereTheAlignmentPutsThem) {
