@@ -28,21 +28,20 @@ MapLineWriter::MapLineWriter(Sink sink, size_t blockSize)
 // made as strings of their own, converted character by character through the code page's
 // table and copied into the file's buffer, took half of a 100 000-element save.
 void MapLineWriter::Add(const RecordFields& record) {
-    const size_t ending = m_marker.size() + 2;
     char* at = nullptr;
-    if (m_asciiKept && IsAscii(record.caption)) {
-        at = WriteAsciiFields(Room(FieldsRoom(record, record.caption.size()) + ending), record);
-    } else if (m_asciiKept) {
-        m_line = core::WideToAnsi(record.caption);
-        at = WriteFields(Room(FieldsRoom(record, m_line.size()) + ending), record, m_line);
-    } else {
+    if (!m_asciiKept) {
         m_line = core::WideToAnsi(FormatRecord(record)); // the marker too
         at = std::copy(m_line.begin(), m_line.end(), Room(m_line.size() + 2));
-        at = std::copy_n("\r\n", 2, at);
-        m_size = size_t(at - m_block.get());
-        return;
+    } else {
+        const size_t ending = m_marker.size() + 2;
+        if (IsAscii(record.caption)) {
+            at = WriteAsciiFields(Room(FieldsRoom(record, record.caption.size()) + ending), record);
+        } else {
+            m_line = core::WideToAnsi(record.caption);
+            at = WriteFields(Room(FieldsRoom(record, m_line.size()) + ending), record, m_line);
+        }
+        at = std::copy(m_marker.begin(), m_marker.end(), at);
     }
-    at = std::copy(m_marker.begin(), m_marker.end(), at);
     at = std::copy_n("\r\n", 2, at);
     m_size = size_t(at - m_block.get());
 }

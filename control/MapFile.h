@@ -39,7 +39,7 @@ private:
     size_t m_size = 0;
     bool m_asciiKept;     // captions in ASCII are written as they are
     std::string m_marker; // in the code page
-    std::string m_line;   // a line that needs converting
+    std::string m_line;   // a line or a caption converted
 };
 
 struct MapFileContent {

@@ -70,7 +70,7 @@ template <class Char> [[gnu::noinline]] Char* WriteLarge(Char* at, int32_t value
 }
 
 // The decimal form std::to_chars gives and the separator after it, written in place. A small
-// number writes eight places whatever its length; the caller's room allows it and what
+// number writes up to eight places whatever its length; the caller's room allows it and what
 // comes next covers them.
 // NOTE: std::to_chars, called out of line and copied out of a buffer, took a third of a save.
 // The numbers of 100 000 polygons took 17 ms from tables of digits and of lengths apart, with
@@ -95,7 +95,7 @@ template <class Char>
 }
 
 // The values that value(i) gives for i in [0, count), separated by ",", and end.
-template <class Char, class Value> Char* WriteList(Char* at, size_t count, Value value, Char end) {
+template <class Char, class Value> Char* WriteList(Char* at, size_t count, Char end, Value value) {
     if (count == 0) {
         *at++ = end;
         return at;
@@ -116,16 +116,13 @@ Char* WriteFieldsOf(Char* at, const RecordFields& record, std::basic_string_view
     const RECT& r = record.rectangle;
     const int32_t rectangle[] = {r.Left, r.Top, r.Right, r.Bottom};
     at = WriteNumber(at, record.kind, Char('|'));
-    at = WriteList(
-        at, points.size(), [&](size_t i) { return points[i].X; }, Char('/'));
-    at = WriteList(
-        at, points.size(), [&](size_t i) { return points[i].Y; }, Char('|'));
+    at = WriteList(at, points.size(), Char('/'), [&](size_t i) { return points[i].X; });
+    at = WriteList(at, points.size(), Char('|'), [&](size_t i) { return points[i].Y; });
     for (const CaptionChar c : caption)
         *at++ = Char(c);
     *at++ = Char('|');
     at = WriteNumber(at, record.itemData, Char('|'));
-    at = WriteList(
-        at, 4, [&](size_t i) { return rectangle[i]; }, Char('|'));
+    at = WriteList(at, 4, Char('|'), [&](size_t i) { return rectangle[i]; });
     for (uint32_t colour : {record.backColor, record.foreColor, record.borderColor})
         at = WriteNumber(at, static_cast<int32_t>(colour), Char('|'));
     return at;
