@@ -143,9 +143,12 @@ user::SurfaceId SdlBackend::CreateSurface(const RECT& r) {
 void SdlBackend::DestroySurface(user::SurfaceId id) {
     auto it = m_surfaces.find(id);
     if (it == m_surfaces.end()) return;
-    SDL_DestroyWindow(it->second->window);
-    m_surfaces.erase(it);
+    SDL_Window* window = it->second->window;
     if (m_raised == id) m_raised = 0;
+    if (m_pressed == window) m_pressed = nullptr;
+    if (m_focus == window) FocusAnotherThan(window);
+    SDL_DestroyWindow(window);
+    m_surfaces.erase(it);
 }
 
 void SdlBackend::SetSurfaceRect(user::SurfaceId id, const RECT& r) {
@@ -188,14 +191,40 @@ std::optional<user::InputEvent> SdlBackend::Resized(uint32_t sdlWindowId, SIZE s
 void SdlBackend::ShowSurface(user::SurfaceId id, bool shown) {
     auto it = m_surfaces.find(id);
     if (it == m_surfaces.end()) return;
+    SDL_Window* window = it->second->window;
     if (shown) {
-        SDL_ShowWindow(it->second->window);
+        SDL_ShowWindow(window);
         // A window shown goes on top of the others, so the one raised last may be under
         // it now (an owned window shown before its owner): the next restack raises it again.
         if (id != m_raised) m_raised = 0;
+        // NOTE: With no window manager SDL gives the keyboard to every window it shows;
+        // the window that had it keeps it, as the platform's own focus stays.
+        Focus(m_focus ? m_focus : window);
     } else {
-        SDL_HideWindow(it->second->window);
+        SDL_HideWindow(window);
+        if (m_focus == window) FocusAnotherThan(window);
     }
+}
+
+void SdlBackend::Focus(SDL_Window* window) {
+    m_focus = window;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) SDL_SetWindowInputFocus(window);
+}
+
+void SdlBackend::FocusAnotherThan(SDL_Window* going) {
+    m_focus = nullptr;
+    const auto shown = [going](const SdlSurface& s) {
+        return s.window != going && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_SHOWN);
+    };
+    if (auto raised = m_surfaces.find(m_raised); raised != m_surfaces.end() && shown(*raised->second)) {
+        Focus(raised->second->window);
+        return;
+    }
+    for (const auto& [id, s] : m_surfaces)
+        if (shown(*s)) {
+            Focus(s->window);
+            return;
+        }
 }
 
 void SdlBackend::Restack(std::span<const user::SurfaceId> topFirst) {
@@ -241,6 +270,22 @@ void SdlBackend::Present(user::SurfaceId id, const gdi::Surface& pixels, const g
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(s.window, rects.data(), int(rects.size()));
 }
 
+void SdlBackend::Pressed(const SDL_MouseButtonEvent& e) {
+    const uint32_t bit = 1u << (e.button & 31);
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (!m_buttons) m_pressed = SDL_GetWindowFromID(e.windowID);
+        m_buttons |= bit;
+        return;
+    }
+    m_buttons &= ~bit;
+    // The click is over: the keyboard goes to the window clicked, so that SDL, which
+    // captures the mouse for the window with the keyboard, captures the next press there.
+    // Not while a button is down: moving the keyboard ends the capture of a drag.
+    if (m_buttons || !m_pressed) return;
+    if (m_pressed != m_focus) Focus(m_pressed);
+    m_pressed = nullptr;
+}
+
 user::SurfaceId SdlBackend::IdOf(uint32_t sdlWindowId) const {
     SDL_Window* window = SDL_GetWindowFromID(sdlWindowId);
     for (const auto& [id, s] : m_surfaces)
@@ -254,6 +299,23 @@ POINTAPI SdlBackend::ToScreen(uint32_t sdlWindowId, int x, int y) const {
     return {wx + x, wy + y};
 }
 
+bool SdlBackend::IsCrossingEcho(uint32_t sdlWindowId) {
+    const bool entered = m_entered == sdlWindowId;
+    m_entered = 0;
+    SDL_Event next;
+    const bool leaving = SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                         next.type == SDL_WINDOWEVENT && next.window.event == SDL_WINDOWEVENT_LEAVE &&
+                         next.window.windowID == sdlWindowId;
+    if (!entered && !leaving) return false;
+    SDL_Window* window = SDL_GetWindowFromID(sdlWindowId);
+    if (!window) return true;
+    int x = 0, y = 0, w = 0, h = 0, px = 0, py = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetGlobalMouseState(&px, &py);
+    return px < x || py < y || px >= x + w || py >= y + h;
+}
+
 std::optional<user::InputEvent> SdlBackend::PollEvent() {
     using Kind = user::InputEvent::Kind;
     SDL_Event e;
@@ -263,12 +325,17 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
         case SDL_MOUSEMOTION:
             out.kind = Kind::MouseMove;
             out.pos = ToScreen(e.motion.windowID, e.motion.x, e.motion.y);
+            // The echo test comes first: it also forgets the window just entered.
+            if (const bool echo = IsCrossingEcho(e.motion.windowID); echo || IsStill(out.pos)) continue;
+            m_pointer = out.pos;
             return out;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             out.kind = e.type == SDL_MOUSEBUTTONDOWN ? Kind::ButtonDown : Kind::ButtonUp;
             out.pos = ToScreen(e.button.windowID, e.button.x, e.button.y);
             out.button = Button(e.button.button);
+            m_pointer = out.pos;
+            Pressed(e.button);
             return out;
         case SDL_MOUSEWHEEL: {
             // One event may carry both axes; the horizontal part waits as an event of its own.
@@ -306,6 +373,10 @@ std::optional<user::InputEvent> SdlBackend::PollEvent() {
             out.text = e.text.text;
             return out;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_ENTER) {
+                m_entered = e.window.windowID;
+                continue;
+            }
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 out.kind = Kind::Close;
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {

@@ -12,6 +12,7 @@
 struct SDL_Window;
 struct SDL_Cursor;
 struct SDL_Surface;
+struct SDL_MouseButtonEvent;
 
 namespace display {
 
@@ -59,12 +60,33 @@ private:
     [[nodiscard]] POINTAPI ToScreen(uint32_t sdlWindowId, int x, int y) const;
     // The desktop's new size for a surface, unless it only confirms one asked for.
     [[nodiscard]] std::optional<user::InputEvent> Resized(uint32_t sdlWindowId, SIZE size);
+    // Follows the buttons; the keyboard goes to the window clicked once all are up.
+    void Pressed(const SDL_MouseButtonEvent& e);
+    // Gives the desktop's keyboard to that window (once it shows).
+    void Focus(SDL_Window* window);
+    // The keyboard leaves a window that goes: to the one raised last, else to any shown.
+    void FocusAnotherThan(SDL_Window* going);
+    // A move to where the pointer already is: SDL reports one when its capture of the
+    // mouse passes from one window to another.
+    [[nodiscard]] bool IsStill(POINTAPI pos) const { return m_pointer && *m_pointer == pos; }
+    // A move SDL reports as the pointer crosses into or out of a window, or as its capture
+    // crosses, while the pointer is outside that window: the place is the pointer's
+    // clamped into the window, where it never was.
+    [[nodiscard]] bool IsCrossingEcho(uint32_t sdlWindowId);
 
     std::map<user::SurfaceId, std::unique_ptr<SdlSurface>> m_surfaces;
     std::map<user::CursorShape, SDL_Cursor*> m_cursors;
     user::SurfaceId m_nextId = 1;
     user::SurfaceId m_raised = 0;
-    std::unique_ptr<X11Link> m_x11; // from the first window on, when SDL runs on X11
+    // The window with the desktop's keyboard, as this backend gave it: the one last
+    // clicked, else the first shown. Without a window manager SDL gives it to every
+    // window it shows, so it is given back.
+    SDL_Window* m_focus = nullptr;
+    SDL_Window* m_pressed = nullptr;   // where the buttons went down
+    uint32_t m_buttons = 0;            // the buttons down, one bit each
+    std::optional<POINTAPI> m_pointer; // where the pointer was last reported
+    uint32_t m_entered = 0;            // the SDL window the pointer has just entered
+    std::unique_ptr<X11Link> m_x11;    // from the first window on, when SDL runs on X11
     bool m_linked = false;
     int m_refreshRate = 0;
 };

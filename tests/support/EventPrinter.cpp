@@ -1,11 +1,27 @@
 #include "tests/support/EventPrinter.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/ole/Array.h"
 
 #include <cstdio>
 #include <string>
 
 namespace support {
+
+namespace {
+
+// An argument as text; an array of points (a changed shape) as "[x,y x,y ...]", any
+// other array as "(array)".
+std::string Text(const ole::Variant& value) {
+    if (!value.IsArray()) return core::WideToUtf8(value.ToString());
+    if (!value.ToArray().HoldsPoints()) return "(array)";
+    std::string points;
+    for (const POINTAPI& p : value.ToArray().Points())
+        points += (points.empty() ? "" : " ") + std::to_string(p.X) + "," + std::to_string(p.Y);
+    return "[" + points + "]";
+}
+
+} // namespace
 
 HRESULT EventPrinter::Invoke(DISPID id, uint16_t, std::span<ole::Variant> args, ole::Variant*,
                              ole::ErrorInfo* error) noexcept {
@@ -15,7 +31,7 @@ HRESULT EventPrinter::Invoke(DISPID id, uint16_t, std::span<ole::Variant> args, 
             if (event.id == id) line = core::WideToUtf8(std::u16string(event.name));
         line += "(";
         for (size_t i = 0; i < args.size(); ++i)
-            line += (i ? ", " : "") + core::WideToUtf8(args[i].Deref().ToString());
+            line += (i ? ", " : "") + Text(args[i].Deref());
         std::printf("%s)\n", line.c_str());
         return S_OK;
     } catch (...) {

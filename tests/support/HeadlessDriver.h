@@ -11,8 +11,8 @@ public:
     explicit HeadlessDriver(display::HeadlessBackend& screen) : m_screen(screen) {}
 
     void MoveTo(POINT screen) override { m_screen.MoveMouse(screen.x, screen.y); }
-    void Press() override { m_screen.Press(); }
-    void Release() override { m_screen.Release(); }
+    void Press(user::MouseButton button = user::MouseButton::Left) override { m_screen.Press(button); }
+    void Release(user::MouseButton button = user::MouseButton::Left) override { m_screen.Release(button); }
     void Key(const std::string& keys) override;
     void Type(const std::string& text) override;
     void Wheel(int notches, const std::string& held = "") override;

@@ -3,6 +3,7 @@
 // into the headless screen, or sent to a real display by xdotool. Keys are named as
 // xdotool names them ("Tab", "shift+Tab", "Return", "space"); typed text is lower-case
 // letters and digits, which need no Shift.
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/User.h"
 
 #include <algorithm>
@@ -26,8 +27,8 @@ class InputDriver {
 public:
     virtual ~InputDriver() = default;
     virtual void MoveTo(POINT screen) = 0;
-    virtual void Press() = 0; // the left button
-    virtual void Release() = 0;
+    virtual void Press(user::MouseButton button = user::MouseButton::Left) = 0;
+    virtual void Release(user::MouseButton button = user::MouseButton::Left) = 0;
     virtual void Key(const std::string& keys) = 0;
     virtual void Type(const std::string& text) = 0;
     // Turns the wheel at the pointer by notches (positive away from the user) while the
@@ -36,10 +37,10 @@ public:
     // Lets the program take in everything done so far.
     virtual void Settle() = 0;
 
-    void Click(POINT screen) {
+    void Click(POINT screen, user::MouseButton button = user::MouseButton::Left) {
         MoveTo(screen);
-        Press();
-        Release();
+        Press(button);
+        Release(button);
         Settle();
     }
     void Drag(POINT from, POINT to) { DragThrough({from, to}); }

@@ -11,6 +11,17 @@
 
 namespace support {
 
+// A picture a session wrote; empty, and a failure, when it cannot be read.
+inline gdi::Image SessionPicture(const std::string& path) {
+    gdi::ImageResult loaded = gdi::LoadPictureFile(path);
+    EXPECT_TRUE(loaded.image) << path << ": " << loaded.error;
+    return loaded.image ? *loaded.image : gdi::Image{};
+}
+
+inline bool SamePixels(const gdi::Image& a, const gdi::Image& b) {
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
 inline void ExpectBothScreensAgree(const std::string& session, const std::string& dir,
                                    const std::string& headlessLog) {
     std::system(("mkdir -p '" + dir + "'").c_str());

@@ -33,6 +33,11 @@ int PumpInput() {
     return count;
 }
 
+// X numbers the buttons left, middle, right.
+std::string ButtonNumber(user::MouseButton button) {
+    return button == user::MouseButton::Left ? "1" : button == user::MouseButton::Middle ? "2" : "3";
+}
+
 std::string Coordinates(POINT p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);
 }
@@ -51,15 +56,20 @@ void XdotoolDriver::Run(const std::string& arguments) {
 }
 
 void XdotoolDriver::MoveTo(POINT screen) {
+    // A synchronous move to where the pointer is already waits long for a move that never
+    // comes; the program has seen the pointer there when it took in every move since.
+    POINT now{};
+    if (m_target && *m_target == screen && GetCursorPos(&now) && now == screen) return;
     Run("mousemove --sync " + Coordinates(screen));
+    m_target = screen;
 }
 
-void XdotoolDriver::Press() {
-    Run("mousedown 1");
+void XdotoolDriver::Press(user::MouseButton button) {
+    Run("mousedown " + ButtonNumber(button));
 }
 
-void XdotoolDriver::Release() {
-    Run("mouseup 1");
+void XdotoolDriver::Release(user::MouseButton button) {
+    Run("mouseup " + ButtonNumber(button));
 }
 
 void XdotoolDriver::Key(const std::string& keys) {

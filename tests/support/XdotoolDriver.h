@@ -3,6 +3,8 @@
 // run until no input has come for a while.
 #include "tests/support/InputDriver.h"
 
+#include <optional>
+
 namespace support {
 
 class XdotoolDriver final : public InputDriver {
@@ -12,8 +14,8 @@ public:
     explicit XdotoolDriver(POINT home);
 
     void MoveTo(POINT screen) override;
-    void Press() override;
-    void Release() override;
+    void Press(user::MouseButton button = user::MouseButton::Left) override;
+    void Release(user::MouseButton button = user::MouseButton::Left) override;
     void Key(const std::string& keys) override;
     void Type(const std::string& text) override;
     void Wheel(int notches, const std::string& held = "") override;
@@ -21,6 +23,8 @@ public:
 
 private:
     static void Run(const std::string& arguments);
+
+    std::optional<POINT> m_target; // where the last move went
 };
 
 } // namespace support

@@ -5,6 +5,7 @@
 #include "demo/fDemo.h"
 #include "model/ElementIds.h"
 #include "platform/display/Display.h"
+#include "platform/host/Form.h"
 #include "platform/ole/Array.h"
 #include "platform/ole/ClassRegistry.h"
 #include "platform/user/User.h"
@@ -36,6 +37,21 @@ inline void PrintPoints(ole::Dispatch* trgn, int32_t k) {
     for (const POINTAPI& p : points.ToArray().Points())
         line += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
     std::printf("%s\n", line.c_str());
+}
+
+// The control's Tools window while it is open.
+inline host::Form* ToolsWindow() {
+    for (host::Form* form : host::Form::LoadedForms())
+        if (form->Caption() == u"Tools" && form->Visible()) return form;
+    return nullptr;
+}
+
+// "TOOLS x": where the Tools window's left edge lies in the client area, in pixels
+// from its left edge (the client's width when the window is closed).
+inline void PrintToolsLeft(const RECT& client) {
+    RECT tools{client.Right, 0, client.Right, 0};
+    if (host::Form* window = ToolsWindow()) GetWindowRect(window->Hwnd(), &tools);
+    std::printf("TOOLS %d\n", int(tools.Left - client.Left));
 }
 
 // The user: xdotool on a real display, else the headless screen's input; the pointer rests

@@ -55,13 +55,6 @@ std::string At(POINT p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);
 }
 
-// A closed menu's window took the keyboard along, and the Tools window takes it when it
-// opens again; without a window manager nothing gives it back to the form, so every burst
-// starts by giving it. (A press goes to the window with the keyboard as well.)
-std::string FocusForm() {
-    return "xdotool search --onlyvisible --name '^Demo$' windowfocus --sync";
-}
-
 // The platform takes in everything the display has queued at once, so the keys must
 // come after the menu opened: xdotool runs beside the loop, pausing between the click
 // and the keys, and the loop runs until it is done. The pause before the click keeps it
@@ -69,7 +62,7 @@ std::string FocusForm() {
 void PickReal(const MenuPick& pick) {
     const std::string done = "/tmp/demo-session-" + std::to_string(getpid()) + ".done";
     std::filesystem::remove(done);
-    std::string command = FocusForm() + " sleep 0.6 mousemove --sync " + At(pick.click) + " click " +
+    std::string command = "xdotool sleep 0.6 mousemove --sync " + At(pick.click) + " click " +
                           (pick.right ? "3" : "1") + " sleep 0.3";
     if (pick.hover) command += " mousemove " + At(*pick.hover) + " sleep 0.3";
     for (int i = 0; i < pick.downs; ++i)
@@ -121,7 +114,6 @@ int Run(bool real, const char* out) {
     };
     const auto key = [&](const char* keys) {
         step(keys);
-        if (real && std::system(FocusForm().c_str()) != 0) throw std::runtime_error("no form to give the keys to");
         user->Key(keys);
     };
     const auto click = [&](const char* name, POINT at) {
@@ -135,7 +127,6 @@ int Run(bool real, const char* out) {
     const auto addEntry = [&](int n) { return MenuPick{menuAt, true, on(330, 30), n + 1}; };
 
     pick("Demo > Edit", {demoMenu, false, std::nullopt, 1});
-    if (real && std::system(FocusForm().c_str()) != 0) throw std::runtime_error("no form to give the keyboard to");
     click("click the pond", pond);
     for (const char* keys : {"ctrl+Right", "ctrl+Down", "shift+Left", "shift+Up", "ctrl+c", "ctrl+v", "Delete",
                              "Down", "Down", "Up", "Up"})

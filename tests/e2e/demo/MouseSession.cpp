@@ -19,7 +19,6 @@
 #include "tests/support/XdotoolDriver.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -57,9 +56,6 @@ int Play(demo::fDemo& form, const demo::DemoLog& log, bool real, const std::stri
     gesture("Edit on");
     form.Menus().Find(u"m_edit")->Click();
     user->Settle();
-    // The Tools window opened again and took the display's keyboard, and a press goes to
-    // the window with the keyboard: the form takes it back.
-    if (real && std::system("xdotool search --onlyvisible --name '^Demo$' windowfocus --sync") != 0) return 1;
     shoot(0);
 
     // Box mode, the control's default. The tea house, (570, 44)-(650, 100), moves with the

@@ -166,9 +166,6 @@ for name in "$@"; do
       settle
       ;;
     key-*)
-      # A closed menu's window took the keyboard with it; without a window manager
-      # nothing gives it back to the form.
-      xdotool windowfocus --sync "$form"
       xdotool key "${name#key-}"
       settle
       ;;

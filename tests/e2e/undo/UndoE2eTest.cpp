@@ -2,8 +2,9 @@
 // Ctrl+Z puts a dragged element back and Ctrl+Y moves it again, with the same events and
 // pixels as on the headless screen; the screen after Ctrl+Z is the one before the drag.
 #include "platform/gdi/Picture.h"
-#include "tests/support/Session.h"
+#include "tests/support/SessionCheck.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -44,14 +45,22 @@ Lines EventsOf(const std::string& output, const std::string& name) {
     return events;
 }
 
-gdi::Image Picture(const std::string& path) {
-    gdi::ImageResult loaded = gdi::LoadPictureFile(path);
-    EXPECT_TRUE(loaded.image) << path << ": " << loaded.error;
-    return loaded.image ? *loaded.image : gdi::Image{};
+using support::SamePixels;
+using support::SessionPicture;
+
+// The columns left of x.
+gdi::Image LeftOf(const gdi::Image& image, int32_t x) {
+    gdi::Image part{std::min(x, image.width), image.height, {}};
+    for (int32_t y = 0; y < part.height; ++y)
+        for (int32_t column = 0; column < part.width; ++column)
+            part.pixels.push_back(image.At(column, y));
+    return part;
 }
 
-bool SamePixels(const gdi::Image& a, const gdi::Image& b) {
-    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+// Where "TOOLS x" says the Tools window begins.
+int32_t ToolsLeft(const std::string& output) {
+    const size_t at = output.find("TOOLS ");
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + 6);
 }
 
 TEST(UndoEndToEnd, CtrlZPutsTheDraggedElementBackAndCtrlYMovesItAgain) {
@@ -74,14 +83,19 @@ TEST(UndoEndToEnd, CtrlZPutsTheDraggedElementBackAndCtrlYMovesItAgain) {
 
     for (int n = 0; n <= 3; ++n) {
         const std::string picture = "-" + std::to_string(n) + ".png";
-        EXPECT_TRUE(SamePixels(Picture(dir + "/x" + picture), Picture(dir + "/headless" + picture)))
+        EXPECT_TRUE(
+            SamePixels(SessionPicture(dir + "/x" + picture), SessionPicture(dir + "/headless" + picture)))
             << "picture " << n << ", see " << dir;
     }
+    // The map, left of the Tools window, whose status lines follow the pointer.
+    const int32_t map = ToolsLeft(headless.output);
+    ASSERT_GT(map, 0) << headless.output;
+    const auto mapIn = [&](const std::string& picture) { return LeftOf(SessionPicture(dir + picture), map); };
     for (const char* run : {"/headless", "/x"}) {
-        EXPECT_TRUE(SamePixels(Picture(dir + run + "-2.png"), Picture(dir + run + "-0.png")))
-            << run << ": after Ctrl+Z the screen is the one before the drag";
-        EXPECT_TRUE(SamePixels(Picture(dir + run + "-3.png"), Picture(dir + run + "-1.png")))
-            << run << ": after Ctrl+Y the screen is the one after the drag";
+        EXPECT_TRUE(SamePixels(mapIn(run + std::string("-2.png")), mapIn(run + std::string("-0.png"))))
+            << run << ": after Ctrl+Z the map is the one before the drag";
+        EXPECT_TRUE(SamePixels(mapIn(run + std::string("-3.png")), mapIn(run + std::string("-1.png"))))
+            << run << ": after Ctrl+Y the map is the one after the drag";
     }
 }
 

@@ -5,8 +5,9 @@
 //                                         the pictures read back from the X server
 // Output: "> step" before each step, the events the control raises as "Name(arg, ...)",
 // and after each step "POINTS 5 x,y x,y" (the tea house's stored points) and
-// "HISTORY CanUndo CanRedo". The control's client area as the screen shows it goes to
-// OUT-n.png after step n, OUT-0.png before the first.
+// "HISTORY CanUndo CanRedo"; first "TOOLS x", where the Tools window begins. The
+// control's client area as the screen shows it goes to OUT-n.png after step n, OUT-0.png
+// before the first.
 #include "platform/ole/EventSource.h"
 #include "tests/e2e/demo/DemoFormSession.h"
 #include "tests/support/EventPrinter.h"
@@ -16,7 +17,6 @@
 #include "tests/support/XdotoolDriver.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -40,18 +40,14 @@ int Play(demo::fDemo& form, const demo::DemoLog& log, bool real, const std::stri
     const std::unique_ptr<support::InputDriver> user = demo_session::UserAt(home, real);
     form.Menus().Find(u"m_edit")->Click();
     user->Settle();
-    // The Tools window opened again and took the display's keyboard, and a press goes to
-    // the window with the keyboard: the form takes it back.
-    if (real && std::system("xdotool search --onlyvisible --name '^Demo$' windowfocus --sync") != 0) return 1;
-    // The park's picture, left of the Tools window at the top right, whose lines follow
-    // the pointer.
-    const RECT map{client.Left, client.Top, client.Left + 760, client.Bottom};
+    demo_session::PrintToolsLeft(client);
 
     ole::EventSourceBase* events = trgn.Object()->Events();
     const uint32_t cookie = events->Connect(ole::MakeRef<support::EventPrinter>(TRGNIds::kEvents));
     int status = 0, shots = 0;
     const auto shoot = [&] {
-        const int written = support::WriteSessionPicture(support::Shot(map, real), demo_session::PicturePath(out, shots++));
+        const int written = support::WriteSessionPicture(support::Shot(client, real),
+                                                         demo_session::PicturePath(out, shots++));
         if (written != 0) status = written;
     };
     const auto step = [&](const char* name, const auto& play) {
