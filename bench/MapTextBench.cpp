@@ -355,17 +355,19 @@ void PrintMemory() {
     std::printf("abs region_box_share_100k %.3f\n", boxBytes / perElement);
 }
 
-// Five repetitions each: the ratios compare medians, which a busy machine disturbs least.
-#define TARN_MAP_BENCH(name)                                                                                 \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly()
-TARN_MAP_BENCH(BM_FileRead);
-TARN_MAP_BENCH(BM_ReadParseRegions);
-TARN_MAP_BENCH(BM_SetPLGData);
-TARN_MAP_BENCH(BM_ParseRegions);
-TARN_MAP_BENCH(BM_FileSave);
-TARN_MAP_BENCH(BM_FwriteFsync);
-TARN_MAP_BENCH(BM_GetPLGData);
-TARN_MAP_BENCH(BM_ToChars);
+// Five repetitions each: the ratios compare medians, which a busy machine disturbs least. A
+// save and its peer wait for the disk, which other work on it slows or speeds from one round
+// to the next, so they take eleven.
+#define TARN_MAP_BENCH(name, rounds)                                                                         \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(rounds)->ReportAggregatesOnly()
+TARN_MAP_BENCH(BM_FileRead, 5);
+TARN_MAP_BENCH(BM_ReadParseRegions, 5);
+TARN_MAP_BENCH(BM_SetPLGData, 5);
+TARN_MAP_BENCH(BM_ParseRegions, 5);
+TARN_MAP_BENCH(BM_FileSave, 11);
+TARN_MAP_BENCH(BM_FwriteFsync, 11);
+TARN_MAP_BENCH(BM_GetPLGData, 5);
+TARN_MAP_BENCH(BM_ToChars, 5);
 
 } // namespace
 

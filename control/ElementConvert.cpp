@@ -33,6 +33,37 @@ RecordFields FieldsOf(const Element& element) {
             element.GetForeColor(), element.GetBorderColor()};
 }
 
+namespace {
+
+void PrefetchBytes(const void* at, size_t size) noexcept {
+    constexpr uintptr_t kLine = 64;
+    const auto start = reinterpret_cast<uintptr_t>(at);
+    for (uintptr_t line = start & ~(kLine - 1); line < start + size; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+const ole::Array* ArrayIf(const ole::Variant& regData) noexcept {
+    return regData.IsArray() ? &regData.ToArray() : nullptr;
+}
+
+} // namespace
+
+void PrefetchFields(const Element& element, FieldsStep step) noexcept {
+    switch (step) {
+    case FieldsStep::Element:
+        PrefetchBytes(&element, sizeof(Element));
+        break;
+    case FieldsStep::CaptionAndArray:
+        PrefetchBytes(element.Caption().data(), element.Caption().size() * sizeof(char16_t));
+        if (const ole::Array* array = ArrayIf(element.RegData())) PrefetchBytes(array, sizeof(ole::Array));
+        break;
+    case FieldsStep::Points:
+        if (const ole::Array* array = ArrayIf(element.RegData()); array && array->HoldsPoints())
+            PrefetchBytes(array->Points().data(), array->Points().size() * sizeof(POINTAPI));
+        break;
+    }
+}
+
 ole::Ref<_Element> AddRecordTo(clElements& elements, ElementRecord record, std::u16string key) {
     OLE_COLOR back = record.backColor, fore = record.foreColor, border = record.borderColor;
     RECT rectangle = record.rectangle;

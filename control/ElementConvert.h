@@ -29,6 +29,13 @@ namespace rgn {
 // The element's fields as it keeps them, valid while it is unchanged.
 [[nodiscard]] RecordFields FieldsOf(const Element& element);
 
+// What FieldsOf reads lies apart on the heap, in steps each found through the one before:
+// the element, then its caption's text and its points' array, then the points. Asks the
+// memory for one step ahead of reading it; the step before must have arrived for this one
+// to find its addresses.
+enum class FieldsStep { Element, CaptionAndArray, Points };
+void PrefetchFields(const Element& element, FieldsStep step) noexcept;
+
 // Appends the record as a new element without a region, under key unless it is empty;
 // a key in use is error 457 and nothing is appended.
 ole::Ref<_Element> AddRecordTo(clElements& elements, ElementRecord record, std::u16string key = {});

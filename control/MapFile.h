@@ -4,6 +4,7 @@
 #include "control/ElementRecord.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,16 +15,31 @@ namespace rgn {
 [[nodiscard]] std::string FormatMapFile(std::span<const ElementRecord> records);
 struct RecordFields;
 
-// Writes elements' lines in the ANSI code page in effect when it is made.
-class MapLineFormat {
+// Writes elements' lines, in the ANSI code page in effect when it is made, into a block of
+// memory that goes to the sink whenever the next line may not fit, and at Finish. A line
+// that may be longer than the block makes the block larger.
+class MapLineWriter {
 public:
-    MapLineFormat();
+    using Sink = std::function<void(std::string_view bytes)>;
+    static constexpr size_t kBlockSize = size_t(1) << 20;
+
+    explicit MapLineWriter(Sink sink, size_t blockSize = kBlockSize);
     // Appends one element's line: the record in the code page and CR LF.
-    void Append(std::string& bytes, const RecordFields& record) const;
+    void Add(const RecordFields& record);
+    // Hands on what the block holds; what is added afterwards starts a new block.
+    void Finish();
 
 private:
-    bool m_asciiKept;     // only the caption and the marker need converting
+    // Room for size more bytes at the end of the block.
+    char* Room(size_t size);
+
+    Sink m_sink;
+    std::unique_ptr<char[]> m_block;
+    size_t m_capacity;
+    size_t m_size = 0;
+    bool m_asciiKept;     // captions in ASCII are written as they are
     std::string m_marker; // in the code page
+    std::string m_line;   // a line or a caption converted
 };
 
 struct MapFileContent {

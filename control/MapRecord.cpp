@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace rgn {
 
@@ -30,39 +31,27 @@ int DigitCount(uint32_t v) {
     return guess + ((v | 1) >= kPowersOf10[guess]);
 }
 
-// The digits of 0 ... 9999, four places each (those past the last digit unused), and how
-// many each has: what map coordinates nearly always are.
+// 0 ... 9999, what map coordinates nearly always are, each followed by a ",": the characters
+// from the lowest byte up, and in the highest byte how many there are.
 constexpr size_t kSmall = 10000;
-struct SmallNumbers {
-    std::array<char, 4 * kSmall> digits{};
-    std::array<uint8_t, kSmall> counts{};
-};
-constexpr SmallNumbers kSmallNumbers = [] {
-    SmallNumbers small;
-    for (size_t v = 0; v < kSmall; ++v) {
-        const uint8_t count = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
-        small.counts[v] = count;
-        for (size_t k = 0, rest = v; k < count; ++k, rest /= 10)
-            small.digits[4 * v + count - 1 - k] = char('0' + rest % 10);
+constexpr std::array<uint64_t, kSmall> kSmallWithComma = [] {
+    std::array<uint64_t, kSmall> words{};
+    for (uint64_t v = 0; v < kSmall; ++v) {
+        const uint64_t count = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
+        uint64_t word = uint64_t(',') << (8 * count) | (count + 1) << 56;
+        for (uint64_t k = 0, rest = v; k < count; ++k, rest /= 10)
+            word |= ('0' + rest % 10) << (8 * (count - 1 - k));
+        words[v] = word;
     }
-    return small;
+    return words;
 }();
 
-// The decimal form std::to_chars gives, written in place: a small number in one step,
-// others two digits a step from the right. A small number writes four places whatever
-// its length; the caller's room allows it and the next number or separator covers them.
-// NOTE: std::to_chars, called out of line and copied out of a buffer, took a third of a save.
-template <class Char> Char* WriteNumber(Char* at, int32_t value) {
+// Others two digits a step from the right.
+template <class Char> [[gnu::noinline]] Char* WriteLarge(Char* at, int32_t value) {
     uint32_t rest = static_cast<uint32_t>(value);
     if (value < 0) {
         *at++ = Char('-');
         rest = 0u - rest;
-    }
-    if (rest < kSmall) {
-        const char* digits = &kSmallNumbers.digits[4 * rest];
-        for (size_t k = 0; k < 4; ++k)
-            at[k] = Char(digits[k]);
-        return at + kSmallNumbers.counts[rest];
     }
     Char* const end = at + DigitCount(rest);
     Char* digit = end;
@@ -80,67 +69,91 @@ template <class Char> Char* WriteNumber(Char* at, int32_t value) {
     return end;
 }
 
-// The values that value(i) gives for i in [0, count), separated by ",".
-template <class Char, class Value> Char* WriteList(Char* at, size_t count, Value value) {
-    for (size_t i = 0; i < count; ++i) {
-        if (i) *at++ = Char(',');
-        at = WriteNumber(at, value(i));
+// The decimal form std::to_chars gives and the separator after it, written in place. A small
+// number writes up to eight places whatever its length; the caller's room allows it and what
+// comes next covers them.
+// NOTE: std::to_chars, called out of line and copied out of a buffer, took a third of a save.
+// The numbers of 100 000 polygons took 17 ms from tables of digits and of lengths apart, with
+// the separator stored on its own, and 13 ms from one word a number.
+template <class Char>
+[[gnu::always_inline]] inline Char* WriteNumber(Char* at, int32_t value, Char separator) {
+    if (static_cast<uint32_t>(value) < kSmall) {
+        const uint64_t word = kSmallWithComma[size_t(value)];
+        if constexpr (sizeof(Char) == 1 && std::endian::native == std::endian::little) {
+            std::memcpy(at, &word, 8);
+        } else {
+            for (size_t k = 0; k < 5; ++k)
+                at[k] = Char((word >> (8 * k)) & 0xFF);
+        }
+        at += word >> 56;
+        at[-1] = separator;
+        return at;
     }
+    at = WriteLarge(at, value);
+    *at++ = separator;
+    return at;
+}
+
+// The values that value(i) gives for i in [0, count), separated by ",", and end.
+template <class Char, class Value> Char* WriteList(Char* at, size_t count, Char end, Value value) {
+    if (count == 0) {
+        *at++ = end;
+        return at;
+    }
+    for (size_t i = 0; i < count; ++i)
+        at = WriteNumber(at, value(i), Char(','));
+    at[-1] = end;
     return at;
 }
 
 // NOTE: the record is written in place into room for its longest form, then cut to what
 // it took; appending number by number through a wide string and then converting it took
-// most of a 100 000-element save.
-template <class Char>
-void AppendFieldsOf(std::basic_string<Char>& out, const RecordFields& record,
-                    std::basic_string_view<Char> caption) {
+// most of a 100 000-element save. The caption's characters are taken as they are, so a
+// wide one written as bytes must be below 0x80.
+template <class Char, class CaptionChar>
+Char* WriteFieldsOf(Char* at, const RecordFields& record, std::basic_string_view<CaptionChar> caption) {
     const auto& points = record.points;
     const RECT& r = record.rectangle;
     const int32_t rectangle[] = {r.Left, r.Top, r.Right, r.Bottom};
-    // Nine numbers besides the points, each with the separator after it; the list ends
-    // when there are no points; the caption and its "|".
-    const size_t room = (2 * points.size() + 9) * (kNumberRoom + 1) + 2 + caption.size() + 1;
-    const size_t start = out.size();
-    out.resize(start + room);
-    Char* at = out.data() + start;
-
-    at = WriteNumber(at, record.kind);
+    at = WriteNumber(at, record.kind, Char('|'));
+    at = WriteList(at, points.size(), Char('/'), [&](size_t i) { return points[i].X; });
+    at = WriteList(at, points.size(), Char('|'), [&](size_t i) { return points[i].Y; });
+    for (const CaptionChar c : caption)
+        *at++ = Char(c);
     *at++ = Char('|');
-    at = WriteList(at, points.size(), [&](size_t i) { return points[i].X; });
-    *at++ = Char('/');
-    at = WriteList(at, points.size(), [&](size_t i) { return points[i].Y; });
-    *at++ = Char('|');
-    at = std::copy(caption.begin(), caption.end(), at);
-    *at++ = Char('|');
-    at = WriteNumber(at, record.itemData);
-    *at++ = Char('|');
-    at = WriteList(at, 4, [&](size_t i) { return rectangle[i]; });
-    *at++ = Char('|');
-    for (uint32_t colour : {record.backColor, record.foreColor, record.borderColor}) {
-        at = WriteNumber(at, static_cast<int32_t>(colour));
-        *at++ = Char('|');
-    }
-    out.resize(size_t(at - out.data()));
+    at = WriteNumber(at, record.itemData, Char('|'));
+    at = WriteList(at, 4, Char('|'), [&](size_t i) { return rectangle[i]; });
+    for (uint32_t colour : {record.backColor, record.foreColor, record.borderColor})
+        at = WriteNumber(at, static_cast<int32_t>(colour), Char('|'));
+    return at;
 }
 
 } // namespace
+
+size_t FieldsRoom(const RecordFields& record, size_t captionSize) {
+    // Nine numbers besides the points, each with the separator after it; the list ends
+    // when there are no points; the caption and its "|".
+    return (2 * record.points.size() + 9) * (kNumberRoom + 1) + 2 + captionSize + 1;
+}
+
+char* WriteFields(char* at, const RecordFields& record, std::string_view caption) {
+    return WriteFieldsOf(at, record, caption);
+}
+
+char* WriteAsciiFields(char* at, const RecordFields& record) {
+    return WriteFieldsOf(at, record, record.caption);
+}
 
 RecordFields FieldsOf(const ElementRecord& record) {
     return {record.kind,      record.points,    record.caption,   record.itemData,
             record.rectangle, record.backColor, record.foreColor, record.borderColor};
 }
 
-void AppendFields(std::u16string& out, const RecordFields& record, std::u16string_view caption) {
-    AppendFieldsOf(out, record, caption);
-}
-
-void AppendFields(std::string& out, const RecordFields& record, std::string_view caption) {
-    AppendFieldsOf(out, record, caption);
-}
-
 void AppendRecord(std::u16string& out, const RecordFields& record) {
-    AppendFields(out, record, record.caption);
+    const size_t start = out.size();
+    out.resize(start + FieldsRoom(record, record.caption.size()));
+    char16_t* const end = WriteFieldsOf(out.data() + start, record, record.caption);
+    out.resize(size_t(end - out.data()));
     out += kMarker;
 }
 

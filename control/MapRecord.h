@@ -36,9 +36,12 @@ struct RecordFields {
 void AppendRecord(std::u16string& out, const RecordFields& record);
 [[nodiscard]] std::u16string FormatRecord(const RecordFields& record);
 
-// The record up to its marker, with the caption given as it is to be written: in wide
-// text, or in ASCII bytes for a code page that keeps ASCII (every other field is ASCII).
-void AppendFields(std::u16string& out, const RecordFields& record, std::u16string_view caption);
-void AppendFields(std::string& out, const RecordFields& record, std::string_view caption);
+// The most characters the record up to its marker takes with a caption of captionSize.
+[[nodiscard]] size_t FieldsRoom(const RecordFields& record, size_t captionSize);
+// Writes the record up to its marker at `at`, which has FieldsRoom bytes, and returns its end.
+// Every field but the caption is ASCII: the caption is given in the code page's bytes, or
+// taken from the record when each of its characters is below 0x80 and the code page keeps ASCII.
+char* WriteFields(char* at, const RecordFields& record, std::string_view caption);
+char* WriteAsciiFields(char* at, const RecordFields& record);
 
 } // namespace rgn

@@ -10,6 +10,9 @@
 #include "platform/host/ReplaceFileWriter.h"
 #include "platform/host/TextFile.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 std::filesystem::path PathOf(std::u16string_view name) {
@@ -26,15 +29,34 @@ std::optional<std::u16string> TRGN::ResolveFileName(std::u16string& sFileName) c
 }
 
 void TRGN::VisitRecords(const std::function<void(const rgn::RecordFields&)>& visit) const {
-    // NOTE: the fields are read where the element keeps them, walking the collection; a
-    // record copied out of each element looked up by its index took a third of a save.
-    int32_t visited = 0;
-    m_store.Elements->ForEach([&](_Element& element) {
-        if (visited == m_store.ElementsCount) return false;
-        visit(rgn::FieldsOf(static_cast<const Element&>(element))); // clElements makes only Elements
-        return ++visited < m_store.ElementsCount;
+    // NOTE: the fields are read where the element keeps them; a record copied out of each
+    // element looked up by its index took a third of a save. Each element is visited a few
+    // elements behind the walk that finds it, so that what its fields lie in is asked for
+    // a step at a time ahead of its visit, each step far enough ahead for the one before it
+    // to have arrived: a save of 100 000 elements took 78 ms of processor time without.
+    constexpr size_t kElementAhead = 16, kPartsAhead = 8, kPointsAhead = 4;
+    std::array<const Element*, kElementAhead> found{}; // the last ones found, by number
+    const auto element = [&](size_t n) -> const Element& { return *found[n % kElementAhead]; };
+    const auto visitAt = [&](size_t n, size_t foundCount) {
+        if (n + kPartsAhead < foundCount)
+            rgn::PrefetchFields(element(n + kPartsAhead), rgn::FieldsStep::CaptionAndArray);
+        if (n + kPointsAhead < foundCount)
+            rgn::PrefetchFields(element(n + kPointsAhead), rgn::FieldsStep::Points);
+        visit(rgn::FieldsOf(element(n)));
+    };
+    const size_t count = size_t(std::max(m_store.ElementsCount, 0));
+    size_t foundCount = 0;
+    m_store.Elements->ForEach([&](_Element& next) {
+        if (foundCount == count) return false;
+        if (foundCount >= kElementAhead) visitAt(foundCount - kElementAhead, foundCount);
+        // clElements makes only Elements.
+        found[foundCount % kElementAhead] = static_cast<const Element*>(&next);
+        rgn::PrefetchFields(element(foundCount), rgn::FieldsStep::Element);
+        return ++foundCount < count;
     });
-    if (visited < m_store.ElementsCount) core::Raise(core::kErrObjectNotSet); // as ElementAt would
+    for (size_t n = foundCount > kElementAhead ? foundCount - kElementAhead : 0; n < foundCount; ++n)
+        visitAt(n, foundCount);
+    if (foundCount < count) core::Raise(core::kErrObjectNotSet); // as ElementAt would
 }
 
 // A region that cannot be made is a failed step like any other. The error state is reset
@@ -75,13 +97,9 @@ bool TRGN::FileSave(std::u16string& sFileName) {
     if (!name) return false;
     try {
         host::ReplaceFileWriter writer(PathOf(*name));
-        const rgn::MapLineFormat format;
-        std::string line;
-        VisitRecords([&](const rgn::RecordFields& record) {
-            line.clear();
-            format.Append(line, record);
-            writer.Write(line);
-        });
+        rgn::MapLineWriter lines([&](std::string_view block) { writer.Write(block); });
+        VisitRecords([&](const rgn::RecordFields& record) { lines.Add(record); });
+        lines.Finish();
         writer.Commit();
         return true;
     } catch (const core::RuntimeError&) {

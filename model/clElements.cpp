@@ -52,8 +52,10 @@ ole::Ref<ole::Enumerator> clElements::GetNewEnum() const {
 }
 
 void clElements::ForEach(const std::function<bool(_Element&)>& visit) const {
+    // NOTE: every item is an _Element, as Add and Insert are the only ways in; a dynamic_cast
+    // per item was 20 million instructions of a 100 000-element save.
     m_cCol.ForEach([&](const ole::Variant& item) {
-        auto* element = dynamic_cast<_Element*>(item.ObjectIf());
+        auto* element = static_cast<_Element*>(item.ObjectIf());
         return element && visit(*element);
     });
 }

@@ -97,14 +97,21 @@ void ReplaceFileWriter::Print(std::u16string_view line) {
 
 void ReplaceFileWriter::Write(std::string_view bytes) {
     if (m_fd < 0) RaiseFileError(EBADF, m_target);
+    // A block as large as the buffer goes out as it is rather than through the buffer.
+    if (m_buffer.empty() && bytes.size() >= kFlushSize) return WriteOut(bytes);
     m_buffer.append(bytes);
     if (m_buffer.size() >= kFlushSize) Flush();
 }
 
 void ReplaceFileWriter::Flush() {
+    WriteOut(m_buffer);
+    m_buffer.clear();
+}
+
+void ReplaceFileWriter::WriteOut(std::string_view bytes) {
     size_t done = 0;
-    while (done < m_buffer.size()) {
-        ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
+    while (done < bytes.size()) {
+        ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             int err = n < 0 ? errno : EIO;
@@ -114,7 +121,6 @@ void ReplaceFileWriter::Flush() {
         done += size_t(n);
     }
     m_written += done;
-    m_buffer.clear();
     // NOTE: the disk starts on what is written while the rest is being made, so the sync at
     // the end has less to wait for: after the last write of a 45 MB map a save waited about
     // 100 ms before, 60 to 80 ms after, on a busy disk. Where the file system cannot start

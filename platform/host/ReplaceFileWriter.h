@@ -51,6 +51,7 @@ public:
 
 private:
     void Flush();
+    void WriteOut(std::string_view bytes);
     void Abandon();
 
     std::filesystem::path m_target;

@@ -2,6 +2,7 @@
 
 #include "Records.h"
 #include "control/DataString.h"
+#include "control/MapRecord.h"
 #include "control/MapRecordReader.h"
 #include "control/TextSplit.h"
 #include "platform/core/CodePage.h"
@@ -28,6 +29,50 @@ TEST(MapFile, ExampleLineByteForByte) {
     const ElementRecord map[] = {DefaultRectangle()};
     EXPECT_EQ(rgn::FormatMapFile(map), "3|0,50/0,50|Rectangle|1|0,0,0,0|8454143|255|50|" + kMarker + "\r\n");
     EXPECT_EQ(rgn::FormatMapFile({}), "");
+}
+
+// Seeded random maps written in blocks of every size, from one byte (every line longer than
+// a block) to the save's, equal each record formatted whole and then converted, in a code
+// page that keeps ASCII and in one that does not; captions in ASCII and not, "|" among them.
+TEST(MapFile, LinesInBlocksEqualEachRecordConverted) {
+    std::mt19937 rng(24);
+    const std::u16string letters = u"aZ 09|,/\u041A\u0430\u4E2D\u30DD";
+    const auto number = [&] { return int32_t(rng()) >> (rng() % 32); };
+    std::vector<ElementRecord> map(300);
+    for (ElementRecord& r : map) {
+        r = {Kind(number()),
+             std::vector<POINTAPI>(rng() % 40),
+             std::u16string(rng() % 12, u' '),
+             number(),
+             {number(), number(), number(), number()},
+             uint32_t(number()),
+             uint32_t(number()),
+             uint32_t(number())};
+        for (POINTAPI& p : r.points)
+            p = {number(), number()};
+        const size_t alphabet = rng() % 2 ? 8 : letters.size(); // ASCII only, or not
+        for (char16_t& c : r.caption)
+            c = letters[rng() % alphabet];
+    }
+    for (const char* page : {"SHIFT_JIS", "WINDOWS-1251"}) {
+        core::SetAnsiCodePage(page);
+        std::string expected;
+        for (const ElementRecord& r : map)
+            expected += core::WideToAnsi(rgn::FormatRecord(rgn::FieldsOf(r))) + "\r\n";
+        for (const size_t blockSize : {size_t(1), size_t(50), size_t(4096), rgn::MapLineWriter::kBlockSize}) {
+            std::string written;
+            rgn::MapLineWriter lines(
+                [&](std::string_view block) {
+                    EXPECT_FALSE(block.empty());
+                    written += block;
+                },
+                blockSize);
+            for (const ElementRecord& r : map)
+                lines.Add(rgn::FieldsOf(r));
+            lines.Finish();
+            EXPECT_EQ(written, expected) << page << ", blocks of " << blockSize;
+        }
+    }
 }
 
 // Every number is written as std::to_string writes it: edge values, and seeded random ones

@@ -84,6 +84,25 @@ TEST_F(Maps, FileRoundTripKeepsEveryFieldAndResetsTheOrder) {
     EXPECT_NE(support::ReadBytes(folder / "map.rgn").find("|-2147483643|-2147483640|0|"), std::string::npos);
 }
 
+// Maps smaller and larger than the few elements a save reads ahead, every kind among them:
+// the file and the data string are each record formatted in element order.
+TEST_F(Maps, EveryElementIsWrittenInOrderWhateverTheCount) {
+    for (const size_t count : {1, 15, 16, 17, 40, 200}) {
+        std::vector<ElementRecord> map;
+        for (size_t i = 0; i < count; ++i) {
+            ElementRecord r = MapWithEveryKind()[i % 6];
+            r.itemData = int32_t(i);
+            r.caption += u" " + core::Utf8ToWide(std::to_string(i));
+            map.push_back(std::move(r));
+        }
+        TRGN& c = WithMap(map);
+        std::u16string name = Wide(folder / "map.rgn");
+        ASSERT_TRUE(c.FileSave(name)) << count;
+        EXPECT_EQ(support::ReadBytes(folder / "map.rgn"), rgn::FormatMapFile(map)) << count;
+        EXPECT_EQ(Data(c), rgn::FormatPLGData(map)) << count;
+    }
+}
+
 TEST_F(Maps, AnEmptyNameUsesFileName) {
     TRGN& c = WithMap(MapWithEveryKind());
     std::u16string none;

@@ -136,6 +136,8 @@ TEST_P(ReplaceFileWriterTest, CommitReplacesTheWholeFileKeepingItsMode) {
     EXPECT_EQ(folder.EntryCount(), 1u);
 }
 
+// Lines, and now and then two blocks larger than the writer's buffer: the first joins what
+// is buffered, the second goes out from the caller's memory.
 TEST_P(ReplaceFileWriterTest, LargeContentIsWrittenWhole) {
     std::string expected;
     {
@@ -144,6 +146,12 @@ TEST_P(ReplaceFileWriterTest, LargeContentIsWrittenWhole) {
             std::string line = std::to_string(i) + "|0,50/0,50|caption";
             writer.Print(std::u16string(line.begin(), line.end()));
             expected += line + "\r\n";
+            if (i % 5000 == 1)
+                for (const char fill : {'a', 'b'}) {
+                    const std::string block(100000 + size_t(i), char(fill + i % 7));
+                    writer.Write(block);
+                    expected += block;
+                }
         }
         writer.Commit();
     }
