@@ -9,14 +9,15 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace support {
 
 // The session's own part: real is true on a display driven by xdotool.
-using SessionRun = int (*)(bool real, const char* out);
+using SessionRun = std::function<int(bool real, const char* out)>;
 
-inline int SessionMain(int argc, char** argv, SessionRun run) {
+inline int SessionMain(int argc, char** argv, const SessionRun& run) {
     const std::string mode = argc == 3 ? argv[1] : "";
     if (mode != "--headless" && mode != "--xdotool") {
         std::fprintf(stderr, "usage: %s --headless|--xdotool OUT.png\n", argv[0]);

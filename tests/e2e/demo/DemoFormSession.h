@@ -10,6 +10,7 @@
 #include "platform/ole/ClassRegistry.h"
 #include "platform/user/User.h"
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/Session.h"
 #include "tests/support/XdotoolDriver.h"
 
 #include <cstdio>
@@ -83,6 +84,13 @@ inline int PlayOnDemoForm(bool real, const char* out, bool logCalls, FormPlay pl
     // As the demo ends: the application-global objects go with the program.
     ole::ReleaseAppObjects();
     return status;
+}
+
+// main() of a session played on the demo's form.
+inline int DemoSessionMain(int argc, char** argv, bool logCalls, FormPlay play) {
+    return support::SessionMain(argc, argv, [=](bool real, const char* out) {
+        return PlayOnDemoForm(real, out, logCalls, play);
+    });
 }
 
 } // namespace demo_session

@@ -67,12 +67,8 @@ int Play(demo::fDemo& form, const demo::DemoLog& log, bool real, const std::stri
     return status;
 }
 
-int Run(bool real, const char* out) {
-    return demo_session::PlayOnDemoForm(real, out, false, &Play);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    return support::SessionMain(argc, argv, &Run);
+    return demo_session::DemoSessionMain(argc, argv, false, &Play);
 }
